@@ -1,0 +1,4 @@
+// KERNEL: profile files, file calls, clock, environment, global memory, version, module strings.
+#pragma once
+
+#include "platform/win16/types.h"
