@@ -1,4 +1,4 @@
-// The C run-time of the time: its clock, directory search, wvsprintf, maths with matherr.
+// What the C run-time of the time gave: directory search, maths with the matherr hook.
 #pragma once
 
 #include "platform/win16/types.h"

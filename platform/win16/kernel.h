@@ -1,4 +1,4 @@
-// KERNEL: profile files, file calls, clock, environment, global memory, version, module strings.
+// KERNEL: profile files, global memory, version, module handles and strings, free space.
 #pragma once
 
 #include "platform/win16/types.h"

@@ -1,4 +1,4 @@
-// USER: window classes and windows, messages and input, cursor, dialogs, message boxes, metrics.
+// USER: window classes and windows, messages and input, cursor, dialogs, metrics.
 #pragma once
 
 #include "platform/win16/types.h"

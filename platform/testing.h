@@ -1,0 +1,6 @@
+// What tests may reach of the layer: screens of a given size and depth, pixels, PNG,
+// live-object counts, injected input, the virtual clock.
+#pragma once
+
+#include "platform/testing/gdi_testing.h"
+#include "platform/testing/user_testing.h"

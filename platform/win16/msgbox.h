@@ -1,0 +1,4 @@
+// MessageBox and MessageBeep.
+#pragma once
+
+#include "platform/win16/types.h"
