@@ -43,8 +43,8 @@ private:
 
 // One control of a dialog template, in the order of creation (which is the tab order).
 struct DialogControl {
-    std::string class_name;  // "BUTTON", "EDIT", "STATIC" or another registered class
-    std::string text;        // the caption; for an icon static (SS_ICON), the icon's name
+    std::string class_name{};  // "BUTTON", "EDIT", "STATIC" or another registered class
+    std::string text{};        // the caption; for an icon static (SS_ICON), the icon's name
     int16_t id = -1;         // -1 for controls without one
     uint32_t style = 0;      // WS_CHILD | WS_VISIBLE | WS_TABSTOP ... and the class's own styles
     int16_t x = 0, y = 0, cx = 0, cy = 0;  // dialog units
@@ -57,12 +57,12 @@ struct DialogTemplate {
     uint32_t style = 0;      // WS_POPUP | WS_CAPTION | DS_MODALFRAME ...
     uint32_t ex_style = 0;
     int16_t x = 0, y = 0, cx = 0, cy = 0;
-    std::string caption;
-    std::string menu;        // empty: no menu
-    std::string class_name;  // empty: the dialog class
+    std::string caption{};
+    std::string menu{};        // empty: no menu
+    std::string class_name{};  // empty: the dialog class
     int16_t font_points = 0; // with DS_SETFONT, the font's size and face; 0: the system font
-    std::string font_face;
-    std::vector<DialogControl> controls;
+    std::string font_face{};
+    std::vector<DialogControl> controls{};
 };
 
 // An icon as Windows keeps one: an AND mask over a colour image, both width x height, rows
@@ -71,8 +71,8 @@ struct DialogTemplate {
 struct IconImage {
     ResourceName name = "";
     int16_t width = 32, height = 32;
-    std::vector<uint8_t> and_mask;   // 0 or 1 per pixel
-    std::vector<uint32_t> colours;   // 0x00RRGGBB per pixel
+    std::vector<uint8_t> and_mask{};   // 0 or 1 per pixel
+    std::vector<uint32_t> colours{};   // 0x00RRGGBB per pixel
 };
 
 // Registration; a resource of a name or id already registered is replaced.

@@ -11,7 +11,7 @@ namespace kernel {
 inline int16_t copy_to_buffer(std::string_view text, char* buf, int16_t size) {
     if (!buf || size <= 0) return 0;
     size_t n = text.size() < size_t(size - 1) ? text.size() : size_t(size - 1);
-    std::memcpy(buf, text.data(), n);
+    if (n) std::memcpy(buf, text.data(), n);
     buf[n] = 0;
     return int16_t(n);
 }
