@@ -73,6 +73,17 @@ void set_matherr_hook(MatherrHook hook);
 
 }  // namespace crt
 
+// ---- Fault signals ----
+// The program installs its handlers for SIGFPE (an integer division by zero) and SIGSEGV
+// through crt::signal. On Linux returning from such a handler repeats the faulting
+// instruction for ever, so once the program's handler has done its work the process ends
+// with exit code 0 (the code of the quit message the handlers post). Other signals are
+// installed as signal() does. Returns the previous handler, SIG_ERR on failure.
+namespace crt {
+using SignalHandler = void (*)(int);
+SignalHandler signal(int sig, SignalHandler handler);
+}  // namespace crt
+
 // ---- Directory search ----
 // _dos_findfirst(pattern, attributes, &f) finds the first file that matches pattern (a
 // directory, which may use backslashes, and a name with "*" and "?" matched without regard
