@@ -1,4 +1,5 @@
-// What the C run-time of the time gave: directory search, maths with the matherr hook.
+// What the C run-time of the time gave: maths with the matherr hook, fault signals,
+// directory search.
 #pragma once
 
 #include <cmath>
@@ -14,7 +15,7 @@ struct _exception {
     int16_t type;      // DOMAIN, SING, OVERFLOW ...
     const char* name;  // the function's name: "sqrt", "log" ...
     double arg1;
-    double arg2;       // the second argument of atan2, pow and fmod; 0 otherwise
+    double arg2;       // the second argument of atan2 and pow; 0 otherwise
     double retval;     // the result the function returns; matherr may change it
 };
 
