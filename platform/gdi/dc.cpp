@@ -1,0 +1,101 @@
+#include "platform/gdi/dc.h"
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/colour.h"
+#include "platform/gdi/palette.h"
+#include "platform/gdi/screen_surface.h"
+
+namespace gdi {
+namespace {
+
+void unref_state(const DcState& s, HDC owner) {
+    select_unref(s.pen);
+    select_unref(s.brush);
+    select_unref(s.font);
+    select_unref(s.palette);
+    if (Bitmap* b = find<Bitmap>(s.bitmap)) {
+        if (--b->selections <= 0 && b->selected_into == owner) b->selected_into = 0;
+    }
+}
+
+}  // namespace
+
+void select_ref(HGDIOBJ h) {
+    if (GdiObject* o = find_object(h)) ++o->selections;
+}
+
+void select_unref(HGDIOBJ h) {
+    if (GdiObject* o = find_object(h)) --o->selections;
+}
+
+Dc::Dc(DcType t, Surface* s) : GdiObject(kKind), type(t), surface_(s) {
+    state.pen = GetStockObject(BLACK_PEN);
+    state.brush = GetStockObject(WHITE_BRUSH);
+    state.font = GetStockObject(SYSTEM_FONT);
+    state.palette = default_palette();
+    if (t == DcType::Memory) state.bitmap = default_bitmap();
+    select_ref(state.pen);
+    select_ref(state.brush);
+    select_ref(state.font);
+    select_ref(state.palette);
+    select_ref(state.bitmap);
+}
+
+Dc::~Dc() {
+    unref_state(state, handle);
+    for (const DcState& s : saved) unref_state(s, handle);
+}
+
+void Dc::set_surface(Surface* s) {
+    surface_ = s;
+    clip_valid_ = false;
+    for (ColourSlot& slot : colour_cache_) slot.epoch = 0;
+}
+
+bool Dc::on_screen() const { return surface_ == &screen_surface(); }
+
+void Dc::set_visible(const Region* r) {
+    has_visible_ = r != nullptr;
+    if (r) visible_ = *r;
+    else visible_.clear();
+    clip_valid_ = false;
+}
+
+const Region& Dc::clip() {
+    if (!surface_) {
+        clip_.clear();
+        return clip_;
+    }
+    if (clip_valid_ && clip_w_ == surface_->width() && clip_h_ == surface_->height()) return clip_;
+    clip_w_ = surface_->width();
+    clip_h_ = surface_->height();
+    clip_.set_box(Box{0, 0, clip_w_, clip_h_});
+    if (has_visible_) clip_ = Region::combine(clip_, visible_, RegionOp::And);
+    if (state.has_clip) {
+        Region moved = state.clip;
+        moved.offset(origin_x, origin_y);
+        clip_ = Region::combine(clip_, moved, RegionOp::And);
+    }
+    clip_valid_ = true;
+    return clip_;
+}
+
+uint32_t Dc::physical(COLORREF c) {
+    const uint32_t epoch = colour_epoch();
+    ColourSlot& slot = colour_cache_[(c ^ (c >> 8) ^ (c >> 16) ^ (c >> 24)) & 7];
+    if (slot.epoch == epoch && slot.colour == c && slot.palette == state.palette && surface_) return slot.value;
+    Palette* p = find<Palette>(state.palette);
+    if (!p) p = find<Palette>(default_palette());
+    const uint32_t v = resolve_colour(surface_ ? surface_->format() : Format::Index8, *p, c);
+    slot = ColourSlot{c, epoch, v, state.palette};
+    return v;
+}
+
+Dc* find_dc(HDC h) { return find<Dc>(h); }
+
+Dc* drawable_dc(HDC h) {
+    Dc* d = find<Dc>(h);
+    return d && d->surface() && d->type != DcType::Info ? d : nullptr;
+}
+
+}  // namespace gdi

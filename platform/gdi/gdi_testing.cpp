@@ -1,0 +1,42 @@
+#include "platform/testing/gdi_testing.h"
+
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/colour.h"
+#include "platform/gdi/png_writer.h"
+#include "platform/gdi/screen.h"
+#include "platform/gdi/screen_surface.h"
+
+namespace gdi_testing {
+
+void make_screen(int16_t width, int16_t height, int16_t depth) { gdi::init_screen(width, height, depth); }
+
+uint32_t raw_pixel(int32_t x, int32_t y) {
+    const gdi::Surface& s = gdi::screen_surface();
+    return s.contains(x, y) ? s.get(x, y) : 0xFFFFFFFFu;
+}
+
+COLORREF screen_colour(int32_t x, int32_t y) {
+    const gdi::Surface& s = gdi::screen_surface();
+    return s.contains(x, y) ? gdi::pixel_colorref(s.format(), s.get(x, y)) : CLR_INVALID;
+}
+
+uint32_t bitmap_pixel(HBITMAP bitmap, int32_t x, int32_t y) {
+    const gdi::Bitmap* b = gdi::find<gdi::Bitmap>(bitmap);
+    return b && b->surface.contains(x, y) ? b->surface.get(x, y) : 0xFFFFFFFFu;
+}
+
+std::string picture(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t background) {
+    std::string out;
+    for (int32_t j = 0; j < h; ++j) {
+        for (int32_t i = 0; i < w; ++i) out += raw_pixel(x + i, y + j) == background ? '.' : '#';
+        out += '\n';
+    }
+    return out;
+}
+
+bool save_screen_png(const char* path) { return gdi::save_screen_png(path); }
+
+int32_t live_objects() { return gdi::live_objects(); }
+int32_t live_objects(gdi::ObjectKind kind) { return gdi::live_objects(kind); }
+
+}  // namespace gdi_testing

@@ -1,0 +1,42 @@
+// SetPixel and GetPixel: one clip test and one colour lookup (cached per DC) each. SetPixel
+// writes the colour as it is; the DC's drawing mode is for pens and brushes.
+#include "platform/gdi/colour.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/screen_surface.h"
+#include "platform/win16/gdi.h"
+
+using namespace gdi;
+
+namespace {
+
+// The surface position of a device point inside the DC's clip, or false.
+inline bool visible_point(Dc& d, int16_t x, int16_t y, int32_t& sx, int32_t& sy) {
+    sx = x + d.origin_x;
+    sy = y + d.origin_y;
+    const Region& c = d.clip();
+    if (!c.bounds().contains(sx, sy)) return false;
+    return c.is_box() || c.contains(sx, sy);
+}
+
+}  // namespace
+
+COLORREF SetPixel(HDC h, int16_t x, int16_t y, COLORREF colour) {
+    Dc* d = drawable_dc(h);
+    if (!d) return CLR_INVALID;
+    int32_t sx, sy;
+    if (!visible_point(*d, x, y, sx, sy)) return CLR_INVALID;
+    Surface& s = *d->surface();
+    const uint32_t v = d->physical(colour);
+    s.set(sx, sy, v);
+    if (d->on_screen()) touch_screen();
+    return pixel_colorref(s.format(), v);
+}
+
+COLORREF GetPixel(HDC h, int16_t x, int16_t y) {
+    Dc* d = drawable_dc(h);
+    if (!d) return CLR_INVALID;
+    int32_t sx, sy;
+    if (!visible_point(*d, x, y, sx, sy)) return CLR_INVALID;
+    const Surface& s = *d->surface();
+    return pixel_colorref(s.format(), s.get(sx, sy));
+}

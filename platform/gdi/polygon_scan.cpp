@@ -1,0 +1,112 @@
+#include "platform/gdi/polygon_scan.h"
+
+#include <algorithm>
+
+#include "platform/win16/gdi.h"
+
+namespace gdi {
+namespace {
+
+int64_t floor_div(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+}  // namespace
+
+// The first pixel whose centre is right of (or on) the edge's crossing of row y's centre
+// line: ceil(x(y + 1/2) - 1/2) = ceil(N / E) with N = 2 x0 dy - dy + (2 (y - y0) + 1) dx and
+// E = 2 dy; N grows by 2 dx a row.
+void PolygonScan::Edge::seek(int32_t y) {
+    den = 2 * dy;
+    const int64_t n = 2 * x0 * dy - dy + (2 * (int64_t(y) - y0) + 1) * dx;
+    q = floor_div(n, den);
+    r = n - q * den;
+    step_q = floor_div(2 * dx, den);
+    step_r = 2 * dx - step_q * den;
+}
+
+PolygonScan::PolygonScan(const POINT* points, const int16_t* counts, int32_t polygons, int16_t fill_mode)
+    : winding_(fill_mode == WINDING) {
+    size_t base = 0;
+    bool any = false;
+    for (int32_t p = 0; p < polygons; ++p) {
+        const int32_t n = counts[p];
+        if (n <= 0) continue;
+        for (int32_t i = 0; i < n; ++i) {
+            const POINT a = points[base + size_t(i)];
+            const POINT b = points[base + size_t((i + 1) % n)];
+            if (a.y == b.y) continue;
+            Edge e{};
+            const bool down = b.y > a.y;
+            const POINT& hi = down ? a : b;
+            const POINT& lo = down ? b : a;
+            e.top = hi.y;
+            e.bottom = lo.y;
+            e.dir = down ? 1 : -1;
+            e.x0 = hi.x;
+            e.y0 = hi.y;
+            e.dx = int64_t(lo.x) - hi.x;
+            e.dy = int64_t(lo.y) - hi.y;
+            if (!any || e.top < top_) top_ = e.top;
+            if (!any || e.bottom > bottom_) bottom_ = e.bottom;
+            any = true;
+            edges_.push_back(e);
+        }
+        base += size_t(n);
+    }
+    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.top < b.top; });
+}
+
+void PolygonScan::start(int32_t y) {
+    active_.clear();
+    next_ = 0;
+    while (next_ < edges_.size() && edges_[next_].top <= y) {
+        if (edges_[next_].bottom > y) {
+            edges_[next_].seek(y);
+            active_.push_back(next_);
+        }
+        ++next_;
+    }
+}
+
+void PolygonScan::row(int32_t y) {
+    // Edges that end above this row leave; edges that start on it join.
+    active_.erase(std::remove_if(active_.begin(), active_.end(),
+                                 [&](size_t i) { return edges_[i].bottom <= y; }),
+                  active_.end());
+    while (next_ < edges_.size() && edges_[next_].top <= y) {
+        edges_[next_].seek(y);
+        active_.push_back(next_++);
+    }
+    cross_.clear();
+    for (size_t i : active_) cross_.push_back(Cross{edges_[i].x(), edges_[i].dir});
+    std::sort(cross_.begin(), cross_.end(), [](const Cross& a, const Cross& b) { return a.x < b.x; });
+    spans_.clear();
+    int32_t wind = 0;
+    for (size_t k = 0; k < cross_.size(); ++k) {
+        const bool was_in = winding_ ? wind != 0 : (wind & 1) != 0;
+        wind += winding_ ? cross_[k].dir : 1;
+        const bool now_in = winding_ ? wind != 0 : (wind & 1) != 0;
+        if (!was_in && now_in) spans_.push_back(Span{cross_[k].x, cross_[k].x});
+        else if (was_in && !now_in) spans_.back().right = cross_[k].x;
+    }
+    // Empty spans (two crossings at one pixel) drop out; touching ones merge.
+    size_t out = 0;
+    for (const Span& s : spans_) {
+        if (s.left >= s.right) continue;
+        if (out && spans_[out - 1].right >= s.left) spans_[out - 1].right = std::max(spans_[out - 1].right, s.right);
+        else spans_[out++] = s;
+    }
+    spans_.resize(out);
+    for (size_t i : active_) edges_[i].advance();
+}
+
+Region PolygonScan::region() {
+    RegionBuilder b;
+    scan(top_, bottom_, [&](int32_t y, const Span* s, size_t n) { b.add(y, y + 1, s, n); });
+    return b.finish();
+}
+
+}  // namespace gdi

@@ -1,0 +1,131 @@
+#include "platform/gdi/span_painter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/raster_ops.h"
+#include "platform/gdi/screen_surface.h"
+
+namespace gdi {
+namespace {
+
+template <class T, int M, bool Tiled, bool Masked>
+void run(Surface& s, const Paint& p, int32_t y, int32_t x0, int32_t x1) {
+    T* d = reinterpret_cast<T*>(s.row(y));
+    const uint32_t mask = s.value_mask();
+    if constexpr (!Tiled) {
+        const uint32_t v = p.solid;
+        if constexpr (M == 13 || M == 1 || M == 16 || M == 4) {
+            const T c = T(rop2<M>(v, 0) & mask);
+            if constexpr (sizeof(T) == 1) std::memset(d + x0, c, size_t(x1 - x0));
+            else std::fill(d + x0, d + x1, c);
+        } else {
+            for (int32_t x = x0; x < x1; ++x) d[x] = T(rop2<M>(v, d[x]) & mask);
+        }
+    } else {
+        const uint32_t* row = p.tile[(y - p.org_y) & 7];
+        const uint8_t drawn = p.drawn[(y - p.org_y) & 7];
+        for (int32_t x = x0; x < x1; ++x) {
+            const int32_t k = (x - p.org_x) & 7;
+            if constexpr (Masked)
+                if (!(drawn >> k & 1)) continue;
+            d[x] = T(rop2<M>(row[k], d[x]) & mask);
+        }
+    }
+}
+
+template <class T, bool Tiled, bool Masked>
+SpanFn pick_mode(int16_t mode) {
+    switch (mode) {
+        case 1: return run<T, 1, Tiled, Masked>;
+        case 2: return run<T, 2, Tiled, Masked>;
+        case 3: return run<T, 3, Tiled, Masked>;
+        case 4: return run<T, 4, Tiled, Masked>;
+        case 5: return run<T, 5, Tiled, Masked>;
+        case 6: return run<T, 6, Tiled, Masked>;
+        case 7: return run<T, 7, Tiled, Masked>;
+        case 8: return run<T, 8, Tiled, Masked>;
+        case 9: return run<T, 9, Tiled, Masked>;
+        case 10: return run<T, 10, Tiled, Masked>;
+        case 11: return nullptr;  // R2_NOP changes nothing
+        case 12: return run<T, 12, Tiled, Masked>;
+        case 13: return run<T, 13, Tiled, Masked>;
+        case 14: return run<T, 14, Tiled, Masked>;
+        case 15: return run<T, 15, Tiled, Masked>;
+        case 16: return run<T, 16, Tiled, Masked>;
+        default: return nullptr;
+    }
+}
+
+template <class T>
+SpanFn pick(const Paint& p, int16_t mode) {
+    if (!p.tiled) return pick_mode<T, false, false>(mode);
+    if (p.all_drawn) return pick_mode<T, true, false>(mode);
+    return pick_mode<T, true, true>(mode);
+}
+
+}  // namespace
+
+SpanPainter::SpanPainter(Dc& dc, const Paint& paint, int16_t rop2) : paint_(paint) {
+    surface_ = dc.surface();
+    if (!surface_ || paint.none) return;
+    clip_ = &dc.clip();
+    if (clip_->empty()) return;
+    box_ = clip_->bounds();
+    simple_ = clip_->is_box();
+    ox_ = dc.origin_x;
+    oy_ = dc.origin_y;
+    fn_ = surface_->format() == Format::Xrgb32 ? pick<uint32_t>(paint_, rop2) : pick<uint8_t>(paint_, rop2);
+    if (fn_ && dc.on_screen()) touch_screen();
+}
+
+void SpanPainter::clipped(int32_t y, int32_t x0, int32_t x1) {
+    if (y < box_.top || y >= box_.bottom || x1 <= box_.left || x0 >= box_.right) return;
+    const auto& bands = clip_->bands();
+    size_t i = band_hint_;
+    if (i >= bands.size() || bands[i].top > y || bands[i].bottom <= y) {
+        i = clip_->band_from(y);
+        if (i >= bands.size() || bands[i].top > y) return;
+        band_hint_ = i;
+    }
+    const Band& b = bands[i];
+    const Span* s = clip_->spans(b);
+    for (uint32_t k = 0; k < b.count; ++k) {
+        if (s[k].left >= x1) break;
+        const int32_t a = std::max(x0, s[k].left), e = std::min(x1, s[k].right);
+        if (a < e) fn_(*surface_, paint_, y, a, e);
+    }
+}
+
+void SpanPainter::box(const Box& b) {
+    if (!fn_ || b.empty()) return;
+    const Box target{b.left + ox_, b.top + oy_, b.right + ox_, b.bottom + oy_};
+    const Box c = target.intersect(box_);
+    if (c.empty()) return;
+    if (simple_) {
+        for (int32_t y = c.top; y < c.bottom; ++y) fn_(*surface_, paint_, y, c.left, c.right);
+        return;
+    }
+    const auto& bands = clip_->bands();
+    for (size_t i = clip_->band_from(c.top); i < bands.size() && bands[i].top < c.bottom; ++i) {
+        const Band& band = bands[i];
+        const Span* s = clip_->spans(band);
+        const int32_t y0 = std::max(band.top, c.top), y1 = std::min(band.bottom, c.bottom);
+        for (uint32_t k = 0; k < band.count; ++k) {
+            const int32_t a = std::max(c.left, s[k].left), e = std::min(c.right, s[k].right);
+            if (a >= e) continue;
+            for (int32_t y = y0; y < y1; ++y) fn_(*surface_, paint_, y, a, e);
+        }
+    }
+}
+
+void SpanPainter::region(const Region& r) {
+    if (!fn_) return;
+    for (const Band& band : r.bands()) {
+        const Span* s = r.spans(band);
+        for (int32_t y = band.top; y < band.bottom; ++y)
+            for (uint32_t k = 0; k < band.count; ++k) span(y, s[k].left, s[k].right);
+    }
+}
+
+}  // namespace gdi
