@@ -56,9 +56,10 @@ bool valid_name(const char* name, const char* forbidden) {
     return *name && *name != ';' && *name != '[' && std::strpbrk(name, forbidden) == nullptr;
 }
 
-bool load(const std::string& path, kernel::IniDocument& doc, kernel::ReadStatus& status) {
+// The file's lines (none when it is missing); false when it exists but cannot be read.
+bool load(const std::string& path, kernel::IniDocument& doc) {
     std::string text;
-    status = kernel::read_whole_file(path, max_profile_bytes, text);
+    kernel::ReadStatus status = kernel::read_whole_file(path, max_profile_bytes, text);
     doc = kernel::IniDocument(text);
     return status != kernel::ReadStatus::Failed;
 }
@@ -70,8 +71,7 @@ int16_t GetPrivateProfileString(const char* section, const char* key, const char
     if (!def) def = "";
     if (!section || !file) return kernel::copy_to_buffer(def, buf, size);
     kernel::IniDocument doc;
-    kernel::ReadStatus status;
-    load(kernel::windows_file_path(file), doc, status);
+    load(kernel::windows_file_path(file), doc);
     if (!key) return copy_key_list(doc.keys(section), buf, size);
     auto value = doc.find(section, key);
     return kernel::copy_to_buffer(value ? std::string_view(*value) : std::string_view(def), buf, size);
@@ -80,8 +80,7 @@ int16_t GetPrivateProfileString(const char* section, const char* key, const char
 UINT GetPrivateProfileInt(const char* section, const char* key, int16_t def, const char* file) {
     if (!section || !key || !file) return UINT(def);
     kernel::IniDocument doc;
-    kernel::ReadStatus status;
-    load(kernel::windows_file_path(file), doc, status);
+    load(kernel::windows_file_path(file), doc);
     auto value = doc.find(section, key);
     if (!value) return UINT(def);
     const char* p = value->c_str();
@@ -100,8 +99,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
 
     const std::string path = kernel::windows_file_path(file);
     kernel::IniDocument doc;
-    kernel::ReadStatus status;
-    if (!load(path, doc, status)) return FALSE;  // never replace a file that could not be read
+    if (!load(path, doc)) return FALSE;  // never replace a file that could not be read
     bool changed = !key ? doc.erase_section(section)
                  : !value ? doc.erase_key(section, key)
                           : doc.set(section, key, one_line(value));
