@@ -1,6 +1,9 @@
-// Process entry: joins argv into a Windows command line and hands it to the program's WinMain.
+// Process entry: starts the presenter (the SDL2 window or the headless screen), joins argv
+// into a Windows command line, runs the program's WinMain, then ends the presenter's run
+// (the headless run's last snapshot) and returns WinMain's exit code.
 #include <string>
 
+#include "platform/backend/presenter.h"
 #include "platform/win16.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +12,8 @@ int main(int argc, char** argv) {
         if (i > 1) cmd_line += ' ';
         cmd_line += argv[i];
     }
-    return WinMain(1, 0, cmd_line.c_str(), 1 /* SW_SHOWNORMAL */);
+    backend::begin_program_run();
+    int16_t code = WinMain(1, 0, cmd_line.c_str(), SW_SHOWNORMAL);
+    backend::end_program_run();
+    return code;
 }

@@ -1,0 +1,195 @@
+// The SDL2 presenter: one borderless full-screen window on the display the pointer is on
+// (or a window of MIROVANT_SCREEN's size), the screen surface converted straight into the
+// window's surface, SDL's keyboard and mouse events handed to USER.
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "platform/backend/desktop_image.h"
+#include "platform/backend/presenter.h"
+#include "platform/backend/sdl_keymap.h"
+#include "platform/gdi/screen.h"
+#include "platform/layer_settings.h"
+#include "platform/user/input.h"
+#include "platform/win16.h"
+
+namespace backend {
+namespace {
+
+int display_under_pointer() {
+    int gx = 0, gy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect b;
+        if (SDL_GetDisplayBounds(i, &b) == 0 && gx >= b.x && gy >= b.y && gx < b.x + b.w && gy < b.y + b.h)
+            return i;
+    }
+    return 0;
+}
+
+// The first character of a UTF-8 text in Windows' code page, 0 when it has none there.
+uint8_t first_char(const char* text) {
+    auto c = static_cast<unsigned char>(text[0]);
+    if (c < 0x80) return c;
+    if ((c & 0xE0) == 0xC0 && (static_cast<unsigned char>(text[1]) & 0xC0) == 0x80) {
+        unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[1]) & 0x3Fu);
+        return code >= 0xA0 && code <= 0xFF ? uint8_t(code) : 0;
+    }
+    return 0;
+}
+
+class SdlPresenter : public Presenter {
+public:
+    ~SdlPresenter() override {
+        for (SDL_Cursor* c : cursors_)
+            if (c) SDL_FreeCursor(c);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool start() {
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        const platform::LayerSettings& s = platform::layer_settings();
+        SDL_Rect area{0, 0, s.width, s.height};
+        bool windowed = s.width > 0 && s.height > 0;
+        int display = display_under_pointer();
+        if (!windowed && SDL_GetDisplayBounds(display, &area) != 0) return false;
+        std::vector<uint32_t> desktop = grab_desktop(area.x, area.y, area.w, area.h);
+        Uint32 flags = SDL_WINDOW_BORDERLESS | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        int pos = windowed ? int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)) : area.x;
+        window_ = SDL_CreateWindow("Mirovant", pos, windowed ? pos : area.y, area.w, area.h, flags);
+        if (!window_) return false;
+        SDL_GetWindowSize(window_, &area.w, &area.h);
+        width_ = area.w;
+        height_ = area.h;
+        gdi::init_screen(int16_t(width_), int16_t(height_), int16_t(s.depth));
+        if (desktop.size() != size_t(width_) * size_t(height_)) desktop = desktop_colour_image(width_, height_);
+        gdi::load_screen_xrgb(desktop.data(), width_ * 4);
+        SDL_StartTextInput();
+        int gx = 0, gy = 0, wx = 0, wy = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(window_, &wx, &wy);
+        user::set_cursor_pos_quietly(gx - wx, gy - wy);
+        present();
+        return true;
+    }
+
+    const char* name() const override { return "sdl"; }
+
+    void poll() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+    }
+
+    void wait(uint32_t timeout_us) override {
+        int ms = int((timeout_us + 999) / 1000);
+        SDL_Event e;
+        if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) handle(e);
+    }
+
+    void present() override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || surface->w < width_ || surface->h < height_) return;
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        if (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            gdi::screen_to_xrgb(static_cast<uint32_t*>(surface->pixels), surface->pitch);
+        } else {
+            staging_.resize(size_t(width_) * size_t(height_));
+            gdi::screen_to_xrgb(staging_.data(), width_ * 4);
+            SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGB888, staging_.data(), width_ * 4,
+                              surface->format->format, surface->pixels, surface->pitch);
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        SDL_UpdateWindowSurface(window_);
+    }
+
+    void set_cursor(Cursor cursor) override {
+        if (cursor == Cursor::Hidden) {
+            SDL_ShowCursor(SDL_DISABLE);
+            return;
+        }
+        SDL_Cursor*& c = cursors_[size_t(cursor)];
+        if (!c) c = SDL_CreateSystemCursor(system_cursor(cursor));
+        if (c) SDL_SetCursor(c);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+
+    void warp_cursor(int16_t x, int16_t y) override { SDL_WarpMouseInWindow(window_, x, y); }
+    bool waits_in_real_time() const override { return true; }
+
+private:
+    static SDL_SystemCursor system_cursor(Cursor c) {
+        switch (c) {
+            case Cursor::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+            case Cursor::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+            case Cursor::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+            case Cursor::UpArrow: return SDL_SYSTEM_CURSOR_ARROW;
+            case Cursor::Size: return SDL_SYSTEM_CURSOR_SIZEALL;
+            case Cursor::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+            case Cursor::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+            case Cursor::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+            case Cursor::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+            default: return SDL_SYSTEM_CURSOR_ARROW;
+        }
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: key(e.key); break;
+            case SDL_TEXTINPUT:
+                // The layout's character for the key just pressed, for TranslateMessage.
+                if (last_down_.vk) user::set_layout_char(last_down_.scan, last_down_.extended, first_char(e.text.text));
+                break;
+            case SDL_MOUSEMOTION: user::post_mouse_move(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+                        : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+                user::post_mouse_move(e.button.x, e.button.y);
+                user::post_mouse_button(b, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_QUIT:
+                if (HWND active = GetActiveWindow()) PostMessage(active, WM_CLOSE, 0, 0);
+                else PostQuitMessage(0);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) present();
+                break;
+            default: break;
+        }
+    }
+
+    void key(const SDL_KeyboardEvent& k) {
+        WinKey w = win_key_of(k.keysym);
+        if (!w.vk) return;
+        user::KeyEvent ev;
+        ev.vk = w.vk;
+        ev.scan = w.scan;
+        ev.extended = w.extended;
+        ev.down = k.type == SDL_KEYDOWN;
+        user::post_key(ev);
+        last_down_ = ev.down ? w : WinKey{};
+    }
+
+    SDL_Window* window_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> staging_;
+    std::array<SDL_Cursor*, 11> cursors_{};
+    WinKey last_down_;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> make_sdl_presenter() {
+    auto p = std::make_unique<SdlPresenter>();
+    if (!p->start()) return nullptr;
+    return p;
+}
+
+}  // namespace backend

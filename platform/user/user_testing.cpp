@@ -1,0 +1,92 @@
+// The test hooks of USER and the clocks.
+#include "platform/testing/user_testing.h"
+
+#include "platform/backend/presenter.h"
+#include "platform/gdi/screen.h"
+#include "platform/user/activation.h"
+#include "platform/user/clock_control.h"
+#include "platform/user/cursor_icon.h"
+#include "platform/user/input.h"
+#include "platform/user/message_queue.h"
+#include "platform/user/paint_state.h"
+#include "platform/user/pump.h"
+#include "platform/user/timers.h"
+#include "platform/user/window_table.h"
+
+namespace user_testing {
+
+void reset(int16_t width, int16_t height, int16_t depth, uint32_t step_ms) {
+    user::reset_windows();
+    user::reset_program_classes();
+    user::detail::paint_count = 0;
+    user::reset_queue();
+    user::reset_timers();
+    user::reset_input();
+    user::reset_activation();
+    user::reset_cursor();
+    user::pump::reset();
+    backend::shutdown();
+    clock_control::set_virtual(true, step_ms);
+    gdi::init_screen(width, height, depth);
+    backend::presenter();
+}
+
+void key(uint8_t vk, bool down, uint8_t ch, bool dead) {
+    user::KeyEvent k;
+    k.vk = vk;
+    k.down = down;
+    k.layout_char = ch;
+    k.dead = dead;
+    user::post_key(k);
+}
+
+void key_press(uint8_t vk, uint8_t ch) {
+    key(vk, true, ch);
+    key(vk, false);
+}
+
+void mouse_move(int16_t x, int16_t y) { user::post_mouse_move(x, y); }
+void mouse_button(int button, bool down) { user::post_mouse_button(button, down); }
+
+void click(int button, int16_t x, int16_t y) {
+    mouse_move(x, y);
+    mouse_button(button, true);
+    mouse_button(button, false);
+}
+
+void set_virtual_clock(uint32_t step_ms) { clock_control::set_virtual(true, step_ms); }
+void set_real_clock() { clock_control::set_virtual(false, 0); }
+void advance_clock(uint32_t ms) { clock_control::advance(ms); }
+void set_virtual_calendar(int32_t seconds) { clock_control::set_virtual_calendar(seconds); }
+
+std::vector<MSG> drain(HWND filter) {
+    std::vector<MSG> out;
+    MSG m;
+    while (PeekMessage(&m, filter, 0, 0, PM_REMOVE)) {
+        if (m.message == WM_PAINT) {
+            // WM_PAINT stays until painted: look past it for the rest.
+            if (!PeekMessage(&m, filter, 0, WM_PAINT - 1, PM_REMOVE) &&
+                !PeekMessage(&m, filter, WM_PAINT + 1, 0xFFFF, PM_REMOVE))
+                break;
+        }
+        out.push_back(m);
+    }
+    return out;
+}
+
+std::vector<MSG> pump(int limit) {
+    std::vector<MSG> out;
+    MSG m;
+    while (limit-- > 0 && PeekMessage(&m, 0, 0, 0, PM_NOREMOVE) && m.message != WM_PAINT) {
+        PeekMessage(&m, 0, 0, 0, PM_REMOVE);
+        out.push_back(m);
+        if (m.message == WM_QUIT) break;
+        TranslateMessage(&m);
+        DispatchMessage(&m);
+    }
+    return out;
+}
+
+bool cursor_visible() { return user::shown_cursor() != backend::Cursor::Hidden; }
+
+}  // namespace user_testing
