@@ -5,6 +5,7 @@
 #include "platform/gdi/png_writer.h"
 #include "platform/gdi/screen.h"
 #include "platform/gdi/screen_surface.h"
+#include "platform/gdi/window_dc.h"
 
 namespace gdi_testing {
 
@@ -35,6 +36,13 @@ std::string picture(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t backgro
 }
 
 bool save_screen_png(const char* path) { return gdi::save_screen_png(path); }
+
+ScreenDc::ScreenDc(int16_t width, int16_t height, int16_t depth) {
+    make_screen(width, height, depth);
+    dc = gdi::create_screen_dc(0, 0);
+}
+
+ScreenDc::~ScreenDc() { gdi::destroy_screen_dc(dc); }
 
 int32_t live_objects() { return gdi::live_objects(); }
 int32_t live_objects(gdi::ObjectKind kind) { return gdi::live_objects(kind); }

@@ -128,4 +128,26 @@ void SpanPainter::region(const Region& r) {
     }
 }
 
+void put_row(Dc& dc, int32_t x, int32_t y, const uint32_t* values, int32_t n) {
+    Surface* s = dc.surface();
+    if (!s || n <= 0) return;
+    const Region& clip = dc.clip();
+    const int32_t sy = y + dc.origin_y, sx = x + dc.origin_x;
+    if (clip.empty() || sy < clip.bounds().top || sy >= clip.bounds().bottom) return;
+    auto write = [&](int32_t a, int32_t e) {
+        if (s->format() == Format::Xrgb32) std::copy(values + (a - sx), values + (e - sx), s->row32(sy) + a);
+        else
+            for (int32_t i = a; i < e; ++i) s->row(sy)[i] = uint8_t(values[i - sx]);
+    };
+    const size_t bi = clip.band_from(sy);
+    if (bi >= clip.bands().size() || clip.bands()[bi].top > sy) return;
+    const Band& band = clip.bands()[bi];
+    const Span* sp = clip.spans(band);
+    for (uint32_t k = 0; k < band.count; ++k) {
+        const int32_t a = std::max(sx, sp[k].left), e = std::min(sx + n, sp[k].right);
+        if (a < e) write(a, e);
+    }
+    if (dc.on_screen()) touch_screen();
+}
+
 }  // namespace gdi

@@ -88,4 +88,8 @@ private:
     size_t band_hint_ = 0;
 };
 
+// Writes n pixel values (already in the surface's format) from device (x, y) rightwards,
+// as they are, inside the DC's clip.
+void put_row(Dc& dc, int32_t x, int32_t y, const uint32_t* values, int32_t n);
+
 }  // namespace gdi

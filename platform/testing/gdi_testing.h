@@ -25,6 +25,17 @@ std::string picture(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t backgro
 
 bool save_screen_png(const char* path);
 
+// A fresh screen and a DC over the whole of it, released when the object goes.
+class ScreenDc {
+public:
+    ScreenDc(int16_t width, int16_t height, int16_t depth = 8);
+    ~ScreenDc();
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    operator HDC() const { return dc; }
+    HDC dc;
+};
+
 // Live GDI objects that are not stock objects, all or of one kind.
 int32_t live_objects();
 int32_t live_objects(gdi::ObjectKind kind);
