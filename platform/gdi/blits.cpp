@@ -28,7 +28,7 @@ constexpr bool uses_source(uint8_t c) { return ((c >> 2) & 0x33) != (c & 0x33); 
 constexpr bool uses_pattern(uint8_t c) { return ((c >> 4) & 0x0F) != (c & 0x0F); }
 // The ROP2 mode of a code read with the source all zero.
 constexpr int16_t rop2_of(uint8_t c) {
-    return int16_t(1 + ((c & 1) | (c >> 1 & 2) | (c >> 2 & 4) | (c >> 3 & 8)));
+    return int16_t(1 + ((c & 3) | (c >> 2 & 12)));
 }
 
 // A destination rectangle from a corner and signed extents: a negative extent runs from the

@@ -1,0 +1,20 @@
+#include "platform/gdi/font/ansi_code_page.h"
+
+namespace gdi::font {
+namespace {
+
+// 0x80 .. 0x9F; every other code is its own Unicode value (Latin-1).
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+}  // namespace
+
+char32_t ansi_to_unicode(uint8_t code) {
+    return code >= 0x80 && code < 0xA0 ? char32_t(kHigh[code - 0x80]) : char32_t(code);
+}
+
+}  // namespace gdi::font
