@@ -45,4 +45,6 @@ void end_program_run() {
 
 void shutdown() { current.reset(); }
 
+void install(std::unique_ptr<Presenter> presenter) { current = std::move(presenter); }
+
 }  // namespace backend

@@ -45,6 +45,8 @@ void end_program_run();
 
 // Closes the presenter; the next use starts one anew (tests).
 void shutdown();
+// Puts a presenter of the test's own in force.
+void install(std::unique_ptr<Presenter> presenter);
 
 // Makers of the two presenters; null when SDL2 cannot show a window.
 std::unique_ptr<Presenter> make_sdl_presenter();

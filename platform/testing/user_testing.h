@@ -39,4 +39,19 @@ std::vector<MSG> pump(int limit = 1000);
 // What the presenter was last told about the cursor: visible or not.
 bool cursor_visible();
 
+// A window class whose procedure records every message it gets, then hands it to
+// DefWindowProc (or to `answer` when that returns true, with its result).
+struct Logged {
+    HWND hwnd;
+    UINT message;
+    WPARAM wparam;
+    LPARAM lparam;
+};
+std::vector<Logged>& message_log();
+using Answer = bool (*)(HWND, UINT, WPARAM, LPARAM, LRESULT* result);
+// Registers the class anew under that name for the program's instance (1).
+void register_logged_class(const char* name, UINT style = 0, HBRUSH background = 0, Answer answer = nullptr);
+// The messages of the log in order (of one window, or all).
+std::vector<UINT> logged_messages(HWND window = 0);
+
 }  // namespace user_testing

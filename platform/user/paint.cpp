@@ -90,6 +90,8 @@ void invalidate_screen(Window& w, HRGN screen_region) {
     if (!frame.is_empty()) set_frame(w, true);
 }
 
+void invalidate_frame(Window& w) { set_frame(w, true); }
+
 void validate_client(Window& w, HRGN client_region) {
     if (!w.update) return;
     if (!client_region) {

@@ -11,6 +11,8 @@ void invalidate_client(Window& w, HRGN client_region, bool erase);
 // Adds an uncovered part of the screen: the client part to the update region (to be
 // erased), the rest marks the frame for WM_NCPAINT.
 void invalidate_screen(Window& w, HRGN screen_region);
+// Marks the frame for WM_NCPAINT (a window shown, moved or sized gets one, frame or not).
+void invalidate_frame(Window& w);
 // Takes a region in client coordinates (0: all) out of the update region.
 void validate_client(Window& w, HRGN client_region);
 bool needs_paint(const Window& w);

@@ -1,6 +1,8 @@
 // The test hooks of USER and the clocks.
 #include "platform/testing/user_testing.h"
 
+#include <string>
+
 #include "platform/backend/presenter.h"
 #include "platform/gdi/screen.h"
 #include "platform/user/activation.h"
@@ -15,7 +17,27 @@
 
 namespace user_testing {
 
+namespace {
+std::vector<Logged> log;
+Answer answers[8] = {};
+std::string class_names[8];
+int class_count = 0;
+
+template <int N>
+LRESULT logged_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    log.push_back(Logged{h, m, w, l});
+    LRESULT r = 0;
+    if (answers[N] && answers[N](h, m, w, l, &r)) return r;
+    return DefWindowProc(h, m, w, l);
+}
+constexpr WNDPROC logged_procs[8] = {logged_proc<0>, logged_proc<1>, logged_proc<2>,
+                                     logged_proc<3>, logged_proc<4>, logged_proc<5>,
+                                     logged_proc<6>, logged_proc<7>};
+}  // namespace
+
 void reset(int16_t width, int16_t height, int16_t depth, uint32_t step_ms) {
+    log.clear();
+    class_count = 0;
     user::reset_windows();
     user::reset_program_classes();
     user::detail::paint_count = 0;
@@ -84,6 +106,26 @@ std::vector<MSG> pump(int limit) {
         TranslateMessage(&m);
         DispatchMessage(&m);
     }
+    return out;
+}
+
+
+std::vector<Logged>& message_log() { return log; }
+
+void register_logged_class(const char* name, UINT style, HBRUSH background, Answer answer) {
+    int slot = class_count++ % 8;
+    answers[slot] = answer;
+    class_names[slot] = name;
+    UnregisterClass(name, 1);
+    WNDCLASS wc{style, logged_procs[slot], 0, 8, 1, 0, LoadCursor(0, IDC_ARROW), background, nullptr,
+                class_names[slot].c_str()};
+    RegisterClass(&wc);
+}
+
+std::vector<UINT> logged_messages(HWND window) {
+    std::vector<UINT> out;
+    for (const Logged& l : log)
+        if (!window || l.hwnd == window) out.push_back(l.message);
     return out;
 }
 

@@ -64,12 +64,14 @@ std::vector<HWND> change_layout(const std::function<void()>& change, const std::
     visit_all([&](Window& w) {
         Region now = visible_region(w, true);
         if (now.is_empty()) return;
-        if (!in_redraw(w, redraw)) {
-            auto it = before.find(w.handle);
-            if (it != before.end()) now.subtract(it->second.handle());
+        auto it = before.find(w.handle);
+        bool whole = in_redraw(w, redraw) || it == before.end() || it->second.is_empty();
+        if (!whole) {
+            now.subtract(it->second.handle());
             if (now.is_empty()) return;
         }
         invalidate_screen(w, now.handle());
+        if (whole) invalidate_frame(w);
         exposed.push_back(w.handle);
     });
     refresh_dcs();

@@ -36,6 +36,17 @@ void place_in_z_order(Window& w, HWND after) {
     list.insert(list.begin() + long(at), w.handle);
 }
 
+bool z_order_unchanged(Window& w, HWND after) {
+    std::vector<HWND>& list = siblings_of(w);
+    std::vector<HWND> before = list;
+    DWORD ex_style = w.ex_style;
+    place_in_z_order(w, after);
+    bool same = list == before && ex_style == w.ex_style;
+    list = before;
+    w.ex_style = ex_style;
+    return same;
+}
+
 }  // namespace user
 
 using user::Window;
@@ -56,6 +67,9 @@ BOOL SetWindowPos(HWND window, HWND insert_after, int16_t x, int16_t y, int16_t 
     SendMessage(window, WM_WINDOWPOSCHANGING, 0, pointer_lparam(&pos));
     if (!(w = user::find_window(window))) return FALSE;
     flags = pos.flags;
+    if (!(flags & SWP_NOZORDER) && user::z_order_unchanged(*w, pos.hwndInsertAfter)) flags |= SWP_NOZORDER;
+    constexpr UINT nothing = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+    bool changes = (flags & nothing) != nothing || (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW));
     std::vector<HWND> redraw;
     if (!(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE)) redraw.push_back(window);
     std::vector<HWND> exposed = user::change_layout(
@@ -78,7 +92,10 @@ BOOL SetWindowPos(HWND window, HWND insert_after, int16_t x, int16_t y, int16_t 
     if (!(flags & SWP_NOACTIVATE) && top_level && (w->style & WS_VISIBLE) && !(w->style & WS_DISABLED))
         user::activate(window, WA_ACTIVE);
     if (!(flags & SWP_NOREDRAW)) user::erase_exposed(exposed);
-    if (user::find_window(window)) SendMessage(window, WM_WINDOWPOSCHANGED, 0, pointer_lparam(&pos));
+    if (changes && user::find_window(window)) {
+        pos.flags = flags;
+        SendMessage(window, WM_WINDOWPOSCHANGED, 0, pointer_lparam(&pos));
+    }
     return TRUE;
 }
 
