@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <ostream>
 
 #include "utility/array_element.h"
+#include "utility/heap_sort.h"
 #include "utility/report.h"
 
 // The shape of every default-constructed array: count and first index. Every matrix
@@ -25,6 +27,10 @@ public:
     // A copy of other (n = -1), or of its n elements from index start; the copy keeps
     // other's first index either way.
     Array(const Array& other, int16_t start = 0, int16_t n = -1);
+    // An array of the bracketed text "[e0, e1, ...]", one element per token (at least one),
+    // first index 0; text outside the outer brackets is ignored.
+    explicit Array(const String& text)
+        requires(ElementTraits<T>::sortable);
     ~Array() {
         if (owns == 1) delete[] data;
     }
@@ -51,6 +57,13 @@ public:
     void resize(uint16_t n, int16_t keep, int16_t exact);
     // "[" elements separated by ", " "]".
     void print(std::ostream& out) const;
+    // Fills index with the indices of the elements in sorted order, ascending when the
+    // flag is set, descending when 0; the array itself is unchanged.
+    void sort_index(Array<int16_t>& index, int16_t ascending) const
+        requires(ElementTraits<T>::sortable);
+    // Orders the elements in place.
+    void sort(int16_t ascending)
+        requires(ElementTraits<T>::sortable);
 
     uint16_t count;
     int16_t base;
@@ -66,6 +79,19 @@ template <class T>
 std::ostream& operator<<(std::ostream& out, const Array<T>& a) {
     a.print(out);
     return out;
+}
+
+// Reads one line of at most 1024 characters; its k-th whitespace-separated token becomes
+// the element at index k (Array::set), unless the line is empty or a "//" comment.
+template <class T>
+std::istream& operator>>(std::istream& in, Array<T>& a)
+    requires(ElementTraits<T>::sortable);
+
+// Whether a comes before b in a sort of the given direction.
+template <class T>
+bool sorts_before(const T& a, const T& b, int16_t ascending) {
+    if constexpr (ElementTraits<T>::ordered) return ascending ? a < b : b < a;
+    else return false;
 }
 
 template <class T>
@@ -150,4 +176,32 @@ void Array<T>::print(std::ostream& out) const {
         ElementTraits<T>::print(out, data[j]);
     }
     out << "]";
+}
+
+template <class T>
+void Array<T>::sort_index(Array<int16_t>& index, int16_t ascending) const
+    requires(ElementTraits<T>::sortable)
+{
+    if (count == 0) {
+        index.resize(0, 0, 1);
+        return;
+    }
+    if (count == 1) {
+        if (index.count == 0) index.resize(1, 1, 0);
+        if (index.count > 0) index.data[0] = base;
+        return;
+    }
+    index.resize(count, 0, 1);
+    if (index.count < count) return;  // an index array that could not grow
+    Array<int32_t> perm(count);
+    for (int32_t p = 1; p <= count; ++p) perm.data[p - 1] = p;
+    heap_sort(perm.data, count, [&](int32_t a, int32_t b) { return sorts_before(data[a - 1], data[b - 1], ascending); });
+    for (int32_t p = 1; p <= count; ++p) index.data[p - 1] = int16_t(base + perm.data[p - 1] - 1);
+}
+
+template <class T>
+void Array<T>::sort(int16_t ascending)
+    requires(ElementTraits<T>::sortable)
+{
+    heap_sort(data, count, [&](const T& a, const T& b) { return sorts_before(a, b, ascending); });
 }

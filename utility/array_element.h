@@ -9,6 +9,7 @@
 
 template <class T>
 class Array;
+class String;
 
 // The general rule: equality and the stream's own text form; no sorting.
 template <class T>
@@ -21,14 +22,22 @@ struct ElementTraits {
     static constexpr bool ordered = false;
 };
 
-// 16-bit integers, 16-bit unsigned integers and floats are ordered by value.
+// 16-bit integers, 16-bit unsigned integers and floats are ordered by value and read
+// from a token by the decimal conversion (integers truncated, their low 16 bits kept).
 template <class T>
 struct OrderedElement {
     static bool equal(const T& a, const T& b) { return a == b; }
     static void print(std::ostream& out, const T& v) { out << v; }
     static constexpr bool sortable = true;
     static constexpr bool ordered = true;
+    static T from_token(const String& token);
 };
+template <>
+int16_t OrderedElement<int16_t>::from_token(const String& token);
+template <>
+uint16_t OrderedElement<uint16_t>::from_token(const String& token);
+template <>
+float OrderedElement<float>::from_token(const String& token);
 template <>
 struct ElementTraits<int16_t> : OrderedElement<int16_t> {};
 template <>
@@ -53,4 +62,5 @@ struct ElementTraits<Array<U>> {
     static void print(std::ostream& out, const Array<U>& v) { v.print(out); }
     static constexpr bool sortable = ElementTraits<U>::ordered;
     static constexpr bool ordered = false;
+    static Array<U> from_token(const String& token) { return Array<U>(token); }
 };

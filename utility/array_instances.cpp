@@ -2,6 +2,7 @@
 // Instances over types of later libraries (the 3-D point, the matrix, the wave function)
 // live with those types.
 #include "utility/array.h"
+#include "utility/array_text.h"
 #include "utility/complex.h"
 #include "utility/list.h"
 
@@ -18,3 +19,10 @@ template class Array<Array<float>>;
 template class Array<Array<int16_t>>;
 template class Array<uint16_t>;
 template class Array<Array<uint16_t>>;
+
+template std::istream& operator>>(std::istream&, Array<int16_t>&);
+template std::istream& operator>>(std::istream&, Array<float>&);
+template std::istream& operator>>(std::istream&, Array<uint16_t>&);
+template std::istream& operator>>(std::istream&, Array<Array<float>>&);
+template std::istream& operator>>(std::istream&, Array<Array<int16_t>>&);
+template std::istream& operator>>(std::istream&, Array<Array<uint16_t>>&);
