@@ -10,6 +10,7 @@
 #include "platform/win16/crt.h"
 #include "platform/win16/wvsprintf.h"
 #include "platform/win16/gdi.h"
+#include "platform/win16/gdi_text.h"
 #include "platform/win16/user.h"
 #include "platform/win16/msgbox.h"
 
