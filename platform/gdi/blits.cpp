@@ -222,6 +222,11 @@ bool transfer(Dc& dst, int32_t dx, int32_t dy, int32_t dw, int32_t dh, Dc& src, 
     return true;
 }
 
+// The box's columns are the source's whole rows.
+bool rx_full(const Box& box, int32_t tx, int32_t fx, const Surface& in) {
+    return box.left - tx + fx == 0 && box.right - box.left == in.width();
+}
+
 // BitBlt of equal extents, both positive: row copies where the formats agree.
 bool copy_block(Dc& dst, int32_t dx, int32_t dy, int32_t w, int32_t h, Dc& src, int32_t sx, int32_t sy, uint8_t code) {
     Surface& out = *dst.surface();
@@ -241,17 +246,29 @@ bool copy_block(Dc& dst, int32_t dx, int32_t dy, int32_t w, int32_t h, Dc& src, 
     const Paint pat = uses_pattern(code) ? brush_paint(dst, dst.state.brush) : Paint::colour(0);
     if (pat.none) return true;
     const int bpp = out.bytes_per_pixel();
+    if (plain && clip.is_box() && box.left == 0 && box.right == out.width() && rx_full(box, tx, fx, in) &&
+        out.pitch() == in.pitch()) {
+        // Whole rows of equal pitch: one move of the block.
+        std::memmove(out.row(box.top), in.row(box.top - ty + fy), size_t(box.bottom - box.top) * size_t(out.pitch()));
+        if (dst.on_screen()) touch_screen();
+        return true;
+    }
     std::vector<uint32_t> srow, prow;
     // Overlapping rows of one surface are copied in the order that reads each before writing.
     const bool upward = same_surface(dst, src) && fy < ty;
     const auto& bands = clip.bands();
+    const Span whole{box.left, box.right};
     for (int32_t step = 0; step < box.bottom - box.top; ++step) {
         const int32_t y = upward ? box.bottom - 1 - step : box.top + step;
-        const size_t bi = clip.band_from(y);
-        if (bi >= bands.size() || bands[bi].top > y) continue;
-        const Band& band = bands[bi];
-        const Span* spans = clip.spans(band);
-        for (uint32_t s = 0; s < band.count; ++s) {
+        const Span* spans = &whole;
+        uint32_t count = 1;
+        if (!clip.is_box()) {
+            const size_t bi = clip.band_from(y);
+            if (bi >= bands.size() || bands[bi].top > y) continue;
+            spans = clip.spans(bands[bi]);
+            count = bands[bi].count;
+        }
+        for (uint32_t s = 0; s < count; ++s) {
             const int32_t x0 = std::max(box.left, spans[s].left), x1 = std::min(box.right, spans[s].right);
             if (x0 >= x1) continue;
             const int32_t n = x1 - x0;

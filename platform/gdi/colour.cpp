@@ -32,19 +32,6 @@ uint32_t resolve_colour(Format format, Palette& palette, COLORREF colour) {
     return 0;
 }
 
-uint32_t pixel_xrgb(Format format, uint32_t value) {
-    switch (format) {
-        case Format::Index8: return system_xrgb()[value & 0xFF];
-        case Format::Xrgb32: return value & 0xFFFFFF;
-        case Format::Mono: return value & 1 ? 0xFFFFFFu : 0u;
-    }
-    return 0;
-}
-
-COLORREF pixel_colorref(Format format, uint32_t value) {
-    return xrgb_to_colorref(pixel_xrgb(format, value));
-}
-
 uint32_t xrgb_to_pixel(Format format, uint32_t xrgb) {
     switch (format) {
         case Format::Index8: return nearest_system_index(xrgb);

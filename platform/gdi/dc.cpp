@@ -29,6 +29,7 @@ void select_unref(HGDIOBJ h) {
 }
 
 Dc::Dc(DcType t, Surface* s) : GdiObject(kKind), type(t), surface_(s) {
+    on_screen_ = s == &screen_surface();
     state.pen = GetStockObject(BLACK_PEN);
     state.brush = GetStockObject(WHITE_BRUSH);
     state.font = GetStockObject(SYSTEM_FONT);
@@ -48,11 +49,10 @@ Dc::~Dc() {
 
 void Dc::set_surface(Surface* s) {
     surface_ = s;
+    on_screen_ = s == &screen_surface();
     clip_valid_ = false;
     for (ColourSlot& slot : colour_cache_) slot.epoch = 0;
 }
-
-bool Dc::on_screen() const { return surface_ == &screen_surface(); }
 
 void Dc::set_visible(const Region* r) {
     has_visible_ = r != nullptr;
@@ -61,12 +61,11 @@ void Dc::set_visible(const Region* r) {
     clip_valid_ = false;
 }
 
-const Region& Dc::clip() {
+const Region& Dc::rebuild_clip() {
     if (!surface_) {
         clip_.clear();
         return clip_;
     }
-    if (clip_valid_ && clip_w_ == surface_->width() && clip_h_ == surface_->height()) return clip_;
     clip_w_ = surface_->width();
     clip_h_ = surface_->height();
     clip_.set_box(Box{0, 0, clip_w_, clip_h_});
@@ -80,22 +79,12 @@ const Region& Dc::clip() {
     return clip_;
 }
 
-uint32_t Dc::physical(COLORREF c) {
-    const uint32_t epoch = colour_epoch();
-    ColourSlot& slot = colour_cache_[(c ^ (c >> 8) ^ (c >> 16) ^ (c >> 24)) & 7];
-    if (slot.epoch == epoch && slot.colour == c && slot.palette == state.palette && surface_) return slot.value;
+void Dc::resolve(ColourSlot& slot, COLORREF c) {
     Palette* p = find<Palette>(state.palette);
     if (!p) p = find<Palette>(default_palette());
-    const uint32_t v = resolve_colour(surface_ ? surface_->format() : Format::Index8, *p, c);
-    slot = ColourSlot{c, epoch, v, state.palette};
-    return v;
-}
-
-Dc* find_dc(HDC h) { return find<Dc>(h); }
-
-Dc* drawable_dc(HDC h) {
-    Dc* d = find<Dc>(h);
-    return d && d->surface() && d->type != DcType::Info ? d : nullptr;
+    const Format f = surface_ ? surface_->format() : Format::Index8;
+    const uint32_t v = resolve_colour(f, *p, c);
+    slot = ColourSlot{c, surface_ ? colour_epoch() : 0, v, pixel_colorref(f, v), state.palette};
 }
 
 }  // namespace gdi

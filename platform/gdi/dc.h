@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gdi/handle_table.h"
+#include "platform/gdi/palette.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/surface.h"
 #include "platform/win16/gdi.h"
@@ -59,17 +60,39 @@ public:
     void set_surface(Surface* s);
 
     // Effective clip in surface coordinates.
-    const Region& clip();
+    const Region& clip() {
+        if (clip_valid_ && surface_ && clip_w_ == surface_->width() && clip_h_ == surface_->height()) return clip_;
+        return rebuild_clip();
+    }
     void clip_changed() { clip_valid_ = false; }
     // The visible region of a window DC, in surface coordinates (none: the whole surface).
     void set_visible(const Region* r);
 
-    // Physical pixel value of a colour on this DC's surface (cached).
-    uint32_t physical(COLORREF c);
+    // Physical pixel value of a colour on this DC's surface (cached), and the plain RGB it
+    // shows there.
+    uint32_t physical(COLORREF c) { return slot_for(c).value; }
+    COLORREF shown(COLORREF c) { return slot_for(c).shown; }
 
-    bool on_screen() const;
+    bool on_screen() const { return on_screen_; }
 
 private:
+    struct ColourSlot {
+        COLORREF colour;
+        uint32_t epoch;
+        uint32_t value;
+        COLORREF shown;
+        HPALETTE palette;
+    };
+    const Region& rebuild_clip();
+    const ColourSlot& slot_for(COLORREF c) {
+        ColourSlot& slot = colour_cache_[(c ^ (c >> 8) ^ (c >> 16) ^ (c >> 24)) & 7];
+        if (slot.epoch == colour_epoch() && slot.colour == c && slot.palette == state.palette) return slot;
+        resolve(slot, c);
+        return slot;
+    }
+    void resolve(ColourSlot& slot, COLORREF c);
+
+    bool on_screen_ = false;
     Surface* surface_;
     bool has_visible_ = false;
     Region visible_;
@@ -77,12 +100,6 @@ private:
     bool clip_valid_ = false;
     int32_t clip_w_ = -1, clip_h_ = -1;
 
-    struct ColourSlot {
-        COLORREF colour;
-        uint32_t epoch;
-        uint32_t value;
-        HPALETTE palette;
-    };
     ColourSlot colour_cache_[8] = {};
 };
 
@@ -92,7 +109,10 @@ void select_unref(HGDIOBJ h);
 
 // The DC behind a handle (null when it is not a DC). drawable_dc also refuses information
 // contexts and DCs without a surface.
-Dc* find_dc(HDC h);
-Dc* drawable_dc(HDC h);
+inline Dc* find_dc(HDC h) { return find<Dc>(h); }
+inline Dc* drawable_dc(HDC h) {
+    Dc* d = find<Dc>(h);
+    return d && d->surface() ? d : nullptr;
+}
 
 }  // namespace gdi

@@ -1,23 +1,23 @@
 #include "platform/gdi/handle_table.h"
 
-#include <vector>
-
 namespace gdi {
+
+GdiObject* g_handle_slots[0x10000] = {};
+
 namespace {
 
 constexpr uint32_t kSlots = 0x10000;
 
 struct Table {
-    std::vector<GdiObject*> slots = std::vector<GdiObject*>(kSlots, nullptr);
+    GdiObject** slots = g_handle_slots;
     uint32_t next = 1;
     int32_t counts[kObjectKinds] = {};
     int32_t total = 0;
 };
 
-Table& table() {
-    static Table t;
-    return t;
-}
+Table g_table;
+
+Table& table() { return g_table; }
 
 void count(const GdiObject& o, int32_t delta) {
     if (o.stock) return;
@@ -42,8 +42,6 @@ HGDIOBJ add_object(std::unique_ptr<GdiObject> object) {
     }
     return 0;
 }
-
-GdiObject* find_object(HGDIOBJ handle) { return table().slots[handle]; }
 
 void destroy_object(HGDIOBJ handle) {
     Table& t = table();

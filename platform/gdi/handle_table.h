@@ -29,9 +29,12 @@ public:
     int32_t selections = 0;  // how many DCs hold it selected
 };
 
+// The table itself: one slot per 16-bit handle, slot 0 always empty.
+extern GdiObject* g_handle_slots[0x10000];
+
 // Takes ownership; returns the new handle, 0 (the object deleted) when the table is full.
 HGDIOBJ add_object(std::unique_ptr<GdiObject> object);
-GdiObject* find_object(HGDIOBJ handle);
+inline GdiObject* find_object(HGDIOBJ handle) { return g_handle_slots[handle]; }
 template <class T>
 T* find(HGDIOBJ handle) {
     GdiObject* o = find_object(handle);

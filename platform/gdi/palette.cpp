@@ -9,7 +9,6 @@
 namespace gdi {
 namespace {
 
-uint32_t g_colour_epoch = 1;
 uint32_t g_realize_epoch = 1;
 HPALETTE g_foreground = 0;
 uint32_t g_foreground_epoch = 0;  // the realisation epoch of the foreground palette
@@ -29,8 +28,7 @@ struct Palette::NearestCache {
     void clear() { std::fill(std::begin(key), std::end(key), 0xFFFFFFFFu); }
 };
 
-uint32_t colour_epoch() { return g_colour_epoch; }
-void bump_colour_epoch() { ++g_colour_epoch; }
+uint32_t g_colour_epoch = 1;
 
 Palette::Palette(std::vector<PALETTEENTRY> e)
     : GdiObject(kKind), entries_(std::move(e)), system_(entries_.size(), 0) {}

@@ -59,7 +59,8 @@ private:
 // The stock palette of the 20 static colours.
 HPALETTE default_palette();
 // Bumped by every change that may change what a COLORREF resolves to in some DC.
-uint32_t colour_epoch();
-void bump_colour_epoch();
+extern uint32_t g_colour_epoch;
+inline uint32_t colour_epoch() { return g_colour_epoch; }
+inline void bump_colour_epoch() { ++g_colour_epoch; }
 
 }  // namespace gdi

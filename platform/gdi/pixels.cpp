@@ -26,10 +26,9 @@ COLORREF SetPixel(HDC h, int16_t x, int16_t y, COLORREF colour) {
     int32_t sx, sy;
     if (!visible_point(*d, x, y, sx, sy)) return CLR_INVALID;
     Surface& s = *d->surface();
-    const uint32_t v = d->physical(colour);
-    s.set(sx, sy, v);
+    s.set(sx, sy, d->physical(colour));
     if (d->on_screen()) touch_screen();
-    return pixel_colorref(s.format(), v);
+    return d->shown(colour);
 }
 
 COLORREF GetPixel(HDC h, int16_t x, int16_t y) {

@@ -72,33 +72,45 @@ void PolygonScan::start(int32_t y) {
 }
 
 void PolygonScan::row(int32_t y) {
-    // Edges that end above this row leave; edges that start on it join.
-    active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                 [&](size_t i) { return edges_[i].bottom <= y; }),
-                  active_.end());
+    // Edges that start on this row join; edges that ended above it leave.
     while (next_ < edges_.size() && edges_[next_].top <= y) {
         edges_[next_].seek(y);
         active_.push_back(next_++);
     }
     cross_.clear();
-    for (size_t i : active_) cross_.push_back(Cross{edges_[i].x(), edges_[i].dir});
-    std::sort(cross_.begin(), cross_.end(), [](const Cross& a, const Cross& b) { return a.x < b.x; });
+    size_t kept = 0;
+    for (size_t i : active_) {
+        if (edges_[i].bottom <= y) continue;
+        active_[kept++] = i;
+        // Insertion into the crossings, kept in order of x.
+        const Cross c{edges_[i].x(), edges_[i].dir};
+        size_t at = cross_.size();
+        cross_.push_back(c);
+        while (at > 0 && cross_[at - 1].x > c.x) {
+            cross_[at] = cross_[at - 1];
+            --at;
+        }
+        cross_[at] = c;
+    }
+    active_.resize(kept);
     spans_.clear();
     int32_t wind = 0;
-    for (size_t k = 0; k < cross_.size(); ++k) {
+    for (const Cross& c : cross_) {
         const bool was_in = winding_ ? wind != 0 : (wind & 1) != 0;
-        wind += winding_ ? cross_[k].dir : 1;
+        wind += winding_ ? c.dir : 1;
         const bool now_in = winding_ ? wind != 0 : (wind & 1) != 0;
-        if (!was_in && now_in) spans_.push_back(Span{cross_[k].x, cross_[k].x});
-        else if (was_in && !now_in) spans_.back().right = cross_[k].x;
+        if (!was_in && now_in) {
+            // Touching spans merge; an empty one (two crossings at one pixel) is dropped.
+            if (!spans_.empty() && spans_.back().right >= c.x) spans_.back().right = std::max(spans_.back().right, c.x);
+            else spans_.push_back(Span{c.x, c.x});
+        } else if (was_in && !now_in) {
+            spans_.back().right = std::max(spans_.back().right, c.x);
+        }
     }
-    // Empty spans (two crossings at one pixel) drop out; touching ones merge.
+    if (!spans_.empty() && spans_.back().left >= spans_.back().right) spans_.pop_back();
     size_t out = 0;
-    for (const Span& s : spans_) {
-        if (s.left >= s.right) continue;
-        if (out && spans_[out - 1].right >= s.left) spans_[out - 1].right = std::max(spans_[out - 1].right, s.right);
-        else spans_[out++] = s;
-    }
+    for (const Span& sp : spans_)
+        if (sp.left < sp.right) spans_[out++] = sp;
     spans_.resize(out);
     for (size_t i : active_) edges_[i].advance();
 }

@@ -3,7 +3,9 @@
 // (p << 1 | d).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace gdi {
 
@@ -47,6 +49,25 @@ inline uint64_t rop3_apply(uint8_t code, uint64_t p, uint64_t s, uint64_t d) {
         r |= (bit & 4 ? p : ~p) & (bit & 2 ? s : ~s) & (bit & 1 ? d : ~d);
     }
     return r;
+}
+
+// Fills n 32-bit pixels with v, 16 bytes a store.
+inline void fill32(uint32_t* d, size_t n, uint32_t v) {
+    if (v == 0) {
+        std::memset(d, 0, n * 4);
+        return;
+    }
+    using Quad = uint32_t __attribute__((vector_size(16)));
+    const Quad q = {v, v, v, v};
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        std::memcpy(d + i, &q, 16);
+        std::memcpy(d + i + 4, &q, 16);
+        std::memcpy(d + i + 8, &q, 16);
+        std::memcpy(d + i + 12, &q, 16);
+    }
+    for (; i + 4 <= n; i += 4) std::memcpy(d + i, &q, 16);
+    for (; i < n; ++i) d[i] = v;
 }
 
 }  // namespace gdi

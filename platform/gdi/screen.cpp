@@ -13,7 +13,6 @@ namespace {
 Surface g_screen;
 bool g_ready = false;
 int16_t g_depth = 8;
-uint32_t g_generation = 1;
 
 void ensure_screen() {
     if (g_ready) return;
@@ -40,8 +39,6 @@ Surface& screen_surface() {
     return g_screen;
 }
 
-void touch_screen() { ++g_generation; }
-
 int16_t screen_width() { return int16_t(screen_surface().width()); }
 int16_t screen_height() { return int16_t(screen_surface().height()); }
 int16_t screen_depth() {
@@ -49,7 +46,9 @@ int16_t screen_depth() {
     return g_depth;
 }
 
-uint32_t screen_generation() { return g_generation; }
+uint32_t g_screen_generation = 1;
+
+uint32_t screen_generation() { return g_screen_generation; }
 
 void screen_to_xrgb(uint32_t* dst, int32_t pitch) {
     const Surface& s = screen_surface();

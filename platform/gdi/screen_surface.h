@@ -6,7 +6,9 @@
 namespace gdi {
 
 Surface& screen_surface();
+
+extern uint32_t g_screen_generation;
 // Marks the screen (pixels or system palette) as changed for the presenters.
-void touch_screen();
+inline void touch_screen() { ++g_screen_generation; }
 
 }  // namespace gdi

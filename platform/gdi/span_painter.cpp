@@ -18,7 +18,7 @@ void run(Surface& s, const Paint& p, int32_t y, int32_t x0, int32_t x1) {
         if constexpr (M == 13 || M == 1 || M == 16 || M == 4) {
             const T c = T(rop2<M>(v, 0) & mask);
             if constexpr (sizeof(T) == 1) std::memset(d + x0, c, size_t(x1 - x0));
-            else std::fill(d + x0, d + x1, c);
+            else fill32(d + x0, size_t(x1 - x0), c);
         } else {
             for (int32_t x = x0; x < x1; ++x) d[x] = T(rop2<M>(v, d[x]) & mask);
         }
@@ -34,31 +34,47 @@ void run(Surface& s, const Paint& p, int32_t y, int32_t x0, int32_t x1) {
     }
 }
 
+// A whole rectangle of rows in one call.
+template <class T, int M, bool Tiled, bool Masked>
+void run_box(Surface& s, const Paint& p, int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
+    for (int32_t y = y0; y < y1; ++y) run<T, M, Tiled, Masked>(s, p, y, x0, x1);
+}
+
+struct Fns {
+    SpanFn span;
+    BoxFn box;
+};
+
+template <class T, int M, bool Tiled, bool Masked>
+constexpr Fns fns() {
+    return Fns{run<T, M, Tiled, Masked>, run_box<T, M, Tiled, Masked>};
+}
+
 template <class T, bool Tiled, bool Masked>
-SpanFn pick_mode(int16_t mode) {
+Fns pick_mode(int16_t mode) {
     switch (mode) {
-        case 1: return run<T, 1, Tiled, Masked>;
-        case 2: return run<T, 2, Tiled, Masked>;
-        case 3: return run<T, 3, Tiled, Masked>;
-        case 4: return run<T, 4, Tiled, Masked>;
-        case 5: return run<T, 5, Tiled, Masked>;
-        case 6: return run<T, 6, Tiled, Masked>;
-        case 7: return run<T, 7, Tiled, Masked>;
-        case 8: return run<T, 8, Tiled, Masked>;
-        case 9: return run<T, 9, Tiled, Masked>;
-        case 10: return run<T, 10, Tiled, Masked>;
-        case 11: return nullptr;  // R2_NOP changes nothing
-        case 12: return run<T, 12, Tiled, Masked>;
-        case 13: return run<T, 13, Tiled, Masked>;
-        case 14: return run<T, 14, Tiled, Masked>;
-        case 15: return run<T, 15, Tiled, Masked>;
-        case 16: return run<T, 16, Tiled, Masked>;
-        default: return nullptr;
+        case 1: return fns<T, 1, Tiled, Masked>();
+        case 2: return fns<T, 2, Tiled, Masked>();
+        case 3: return fns<T, 3, Tiled, Masked>();
+        case 4: return fns<T, 4, Tiled, Masked>();
+        case 5: return fns<T, 5, Tiled, Masked>();
+        case 6: return fns<T, 6, Tiled, Masked>();
+        case 7: return fns<T, 7, Tiled, Masked>();
+        case 8: return fns<T, 8, Tiled, Masked>();
+        case 9: return fns<T, 9, Tiled, Masked>();
+        case 10: return fns<T, 10, Tiled, Masked>();
+        case 11: return Fns{nullptr, nullptr};  // R2_NOP changes nothing
+        case 12: return fns<T, 12, Tiled, Masked>();
+        case 13: return fns<T, 13, Tiled, Masked>();
+        case 14: return fns<T, 14, Tiled, Masked>();
+        case 15: return fns<T, 15, Tiled, Masked>();
+        case 16: return fns<T, 16, Tiled, Masked>();
+        default: return Fns{nullptr, nullptr};
     }
 }
 
 template <class T>
-SpanFn pick(const Paint& p, int16_t mode) {
+Fns pick(const Paint& p, int16_t mode) {
     if (!p.tiled) return pick_mode<T, false, false>(mode);
     if (p.all_drawn) return pick_mode<T, true, false>(mode);
     return pick_mode<T, true, true>(mode);
@@ -75,7 +91,9 @@ SpanPainter::SpanPainter(Dc& dc, const Paint& paint, int16_t rop2) : paint_(pain
     simple_ = clip_->is_box();
     ox_ = dc.origin_x;
     oy_ = dc.origin_y;
-    fn_ = surface_->format() == Format::Xrgb32 ? pick<uint32_t>(paint_, rop2) : pick<uint8_t>(paint_, rop2);
+    const Fns f = surface_->format() == Format::Xrgb32 ? pick<uint32_t>(paint_, rop2) : pick<uint8_t>(paint_, rop2);
+    fn_ = f.span;
+    box_fn_ = f.box;
     if (fn_ && dc.on_screen()) touch_screen();
 }
 
@@ -103,7 +121,7 @@ void SpanPainter::box(const Box& b) {
     const Box c = target.intersect(box_);
     if (c.empty()) return;
     if (simple_) {
-        for (int32_t y = c.top; y < c.bottom; ++y) fn_(*surface_, paint_, y, c.left, c.right);
+        box_fn_(*surface_, paint_, c.top, c.bottom, c.left, c.right);
         return;
     }
     const auto& bands = clip_->bands();
@@ -113,8 +131,7 @@ void SpanPainter::box(const Box& b) {
         const int32_t y0 = std::max(band.top, c.top), y1 = std::min(band.bottom, c.bottom);
         for (uint32_t k = 0; k < band.count; ++k) {
             const int32_t a = std::max(c.left, s[k].left), e = std::min(c.right, s[k].right);
-            if (a >= e) continue;
-            for (int32_t y = y0; y < y1; ++y) fn_(*surface_, paint_, y, a, e);
+            if (a < e) box_fn_(*surface_, paint_, y0, y1, a, e);
         }
     }
 }

@@ -16,7 +16,7 @@ struct Paint {
     bool tiled = false;  // tile[][] instead of solid
     bool all_drawn = true;
     uint32_t solid = 0;
-    uint32_t tile[8][8] = {};
+    uint32_t tile[8][8];  // read only when tiled
     uint8_t drawn[8] = {};  // tiled and !all_drawn: bit x of row y set where the tile draws
     int32_t org_x = 0, org_y = 0;  // surface position of tile (0, 0), taken modulo 8
 
@@ -44,6 +44,7 @@ Paint brush_paint(Dc& dc, HBRUSH brush);
 inline Paint colour_paint(Dc& dc, COLORREF c) { return Paint::colour(dc.physical(c)); }
 
 using SpanFn = void (*)(Surface&, const Paint&, int32_t y, int32_t x0, int32_t x1);
+using BoxFn = void (*)(Surface&, const Paint&, int32_t y0, int32_t y1, int32_t x0, int32_t x1);
 
 class SpanPainter {
 public:
@@ -82,6 +83,7 @@ private:
     const Region* clip_ = nullptr;
     Paint paint_;
     SpanFn fn_ = nullptr;
+    BoxFn box_fn_ = nullptr;
     Box box_;
     bool simple_ = true;
     int32_t ox_ = 0, oy_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/gdi/system_palette.h"
 
+#include <array>
+
 namespace gdi {
 namespace {
 
@@ -10,24 +12,21 @@ constexpr uint32_t kStatic[kStaticColours] = {
     0xC0DCC0, 0xA6CAF0, 0xFFFBF0, 0xA0A0A4, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
     0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
-struct State {
-    PALETTEENTRY entries[kSystemColours];
-    uint32_t xrgb[kSystemColours];
-    uint32_t version = 1;
-    uint32_t epoch = 1;
-    bool ready = false;
-};
-
-State state;
-
-void store(int i, uint32_t v) {
-    state.xrgb[i] = v;
-    state.entries[i] = PALETTEENTRY{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 0};
+constexpr std::array<uint32_t, kSystemColours> start_palette() {
+    std::array<uint32_t, kSystemColours> p{};
+    for (int n = 0; n < kStaticColours; ++n) p[static_index(n)] = kStatic[n];
+    int i = kFirstFree;
+    for (uint32_t r = 0; r < 6; ++r)
+        for (uint32_t g = 0; g < 6; ++g)
+            for (uint32_t b = 0; b < 6; ++b) p[size_t(i++)] = (r * 51) << 16 | (g * 51) << 8 | (b * 51);
+    for (uint32_t k = 0; k < 20; ++k) {
+        const uint32_t v = 12 + k * 12;
+        p[size_t(i++)] = v << 16 | v << 8 | v;
+    }
+    return p;
 }
 
-void ensure() {
-    if (!state.ready) reset_system_palette();
-}
+constexpr std::array<uint32_t, kSystemColours> kStart = start_palette();
 
 // A small exact cache of nearest-entry answers, cleared whenever the palette changes.
 struct NearestCache {
@@ -41,48 +40,26 @@ NearestCache nearest_cache;
 
 }  // namespace
 
+std::array<uint32_t, kSystemColours> g_system_xrgb = kStart;
+uint32_t g_system_version = 1;
+uint32_t g_system_epoch = 1;
+
 void reset_system_palette() {
-    for (int n = 0; n < kStaticColours; ++n) store(static_index(n), kStatic[n]);
-    int i = kFirstFree;
-    for (int r = 0; r < 6; ++r)
-        for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b) store(i++, uint32_t(r * 51) << 16 | uint32_t(g * 51) << 8 | uint32_t(b * 51));
-    for (int k = 0; k < 20; ++k) {
-        const uint32_t v = uint32_t(12 + k * 12);
-        store(i++, v << 16 | v << 8 | v);
-    }
-    state.ready = true;
-    ++state.version;
-    ++state.epoch;
+    g_system_xrgb = kStart;
+    ++g_system_version;
+    ++g_system_epoch;
 }
 
-const PALETTEENTRY& system_entry(int i) {
-    ensure();
-    return state.entries[i & 0xFF];
-}
-
-const uint32_t* system_xrgb() {
-    ensure();
-    return state.xrgb;
+PALETTEENTRY system_entry(int i) {
+    const uint32_t v = g_system_xrgb[i & 0xFF];
+    return PALETTEENTRY{uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), 0};
 }
 
 void set_system_entry(int i, uint8_t r, uint8_t g, uint8_t b) {
-    ensure();
     const uint32_t v = uint32_t(r) << 16 | uint32_t(g) << 8 | b;
-    if (state.xrgb[i] == v) return;
-    state.xrgb[i] = v;
-    state.entries[i] = PALETTEENTRY{r, g, b, 0};
-    ++state.version;
-}
-
-uint32_t system_palette_version() {
-    ensure();
-    return state.version;
-}
-
-uint32_t system_palette_epoch() {
-    ensure();
-    return state.epoch;
+    if (g_system_xrgb[i] == v) return;
+    g_system_xrgb[i] = v;
+    ++g_system_version;
 }
 
 uint8_t nearest_static_index(uint32_t xrgb) {
@@ -96,19 +73,18 @@ uint8_t nearest_static_index(uint32_t xrgb) {
 }
 
 uint8_t nearest_system_index(uint32_t xrgb) {
-    ensure();
     NearestCache& c = nearest_cache;
-    if (c.version != state.version) {
+    if (c.version != g_system_version) {
         for (uint32_t& k : c.key) k = 0xFFFFFFFFu;
-        c.version = state.version;
+        c.version = g_system_version;
     }
     xrgb &= 0xFFFFFF;
     const uint32_t slot = (xrgb * 2654435761u) >> 20;
     if (c.key[slot] == xrgb) return c.value[slot];
     int best = 0;
-    int32_t best_d = colour_distance(xrgb, state.xrgb[0]);
+    int32_t best_d = colour_distance(xrgb, g_system_xrgb[0]);
     for (int i = 1; i < kSystemColours && best_d > 0; ++i) {
-        const int32_t d = colour_distance(xrgb, state.xrgb[i]);
+        const int32_t d = colour_distance(xrgb, g_system_xrgb[i]);
         if (d < best_d) best_d = d, best = i;
     }
     c.key[slot] = xrgb;

@@ -3,6 +3,7 @@
 // entries 10-245 between them, which realised logical palettes take over.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/win16/gdi.h"
@@ -25,18 +26,22 @@ constexpr COLORREF xrgb_to_colorref(uint32_t v) {
     return ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
 }
 
+// The entries as 0x00RRGGBB words, for converting indices to colours.
+extern std::array<uint32_t, kSystemColours> g_system_xrgb;
+extern uint32_t g_system_version;
+extern uint32_t g_system_epoch;
+
 // Back to the start: static colours, free entries holding a 6 x 6 x 6 colour cube and a
 // grey ramp, nothing realised.
 void reset_system_palette();
-const PALETTEENTRY& system_entry(int i);
-// The entries as 0x00RRGGBB words, for converting indices to colours.
-const uint32_t* system_xrgb();
+PALETTEENTRY system_entry(int i);
+inline const uint32_t* system_xrgb() { return g_system_xrgb.data(); }
 void set_system_entry(int i, uint8_t r, uint8_t g, uint8_t b);
 
 // Changes whenever an entry changes or the palette is reset: colour caches compare it.
-uint32_t system_palette_version();
+inline uint32_t system_palette_version() { return g_system_version; }
 // Changes only at reset: realisations made before are void.
-uint32_t system_palette_epoch();
+inline uint32_t system_palette_epoch() { return g_system_epoch; }
 
 // Nearest of the 20 static colours (lowest index on ties), as a system index.
 uint8_t nearest_static_index(uint32_t xrgb);

@@ -25,6 +25,7 @@ int32_t round_px(double v) { return ftoi32(std::floor(v + 0.5)); }
 struct Sizing {
     double x_ppem, y_ppem;
     int16_t height, ascent, descent;
+    int32_t average_width;
 };
 
 Sizing size_face(const Face& face, const LOGFONT& lf) {
@@ -44,8 +45,12 @@ Sizing size_face(const Face& face, const LOGFONT& lf) {
         s.descent = int16_t(round_px(face.descent * s.y_ppem / em));
         s.height = int16_t(s.ascent + s.descent);
     }
+    // A width scales the face's own average width at this height, in whole pixels, so that
+    // lfWidth = tmAveCharWidth keeps the face's proportions exactly.
+    const int32_t natural = std::max(1, round_px(face.average_width * s.y_ppem / em));
     const int32_t w = std::abs(int32_t(lf.lfWidth));
-    s.x_ppem = w == 0 ? s.y_ppem : std::clamp(w * em / face.average_width, kMinPixels, kMaxPixels);
+    s.average_width = w ? w : natural;
+    s.x_ppem = w ? std::clamp(s.y_ppem * w / natural, kMinPixels, kMaxPixels) : s.y_ppem;
     return s;
 }
 
@@ -68,7 +73,7 @@ void fill_metrics(const Face& face, const Sizing& s, int32_t bold_px, int16_t we
     tm.tmDescent = s.descent;
     tm.tmInternalLeading = sat16(s.height - round_px(s.y_ppem));
     tm.tmExternalLeading = sat16(round_px(face.external_leading * y_scale));
-    tm.tmAveCharWidth = sat16(round_px(face.average_width * x_scale) + bold_px);
+    tm.tmAveCharWidth = sat16(s.average_width + bold_px);
     tm.tmMaxCharWidth = sat16(round_px(face.max_advance * x_scale) + bold_px);
     tm.tmWeight = bold_px ? weight : face.weight;
     tm.tmItalic = italic;
