@@ -10,6 +10,7 @@ namespace backend {
 namespace {
 
 std::unique_ptr<Presenter> current;
+bool starting = false;
 
 bool display_available() {
     const char* x = std::getenv("DISPLAY");
@@ -30,11 +31,19 @@ std::unique_ptr<Presenter> start() {
 }  // namespace
 
 Presenter& presenter() {
-    if (!current) current = start();
+    if (!current) {
+        starting = true;
+        current = start();
+        starting = false;
+    }
     return *current;
 }
 
 bool started() { return current != nullptr; }
+
+void ensure_started() {
+    if (!current && !starting) presenter();
+}
 
 void begin_program_run() { presenter().begin_run(); }
 

@@ -38,6 +38,9 @@ public:
 // a display can be opened, else headless); its start makes the screen surface.
 Presenter& presenter();
 bool started();
+// Starts the presenter unless it runs or is being started (what needs only the screen's
+// size calls this: a presenter's start reads it too).
+void ensure_started();
 
 // The program's run (main): the headless run's snapshots and end are on between these.
 void begin_program_run();

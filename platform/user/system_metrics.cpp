@@ -7,7 +7,7 @@
 namespace {
 
 int16_t screen_size(bool height) {
-    backend::presenter();  // the presenter makes the screen of the display's size
+    backend::ensure_started();  // the presenter makes the screen of the display's size
     return height ? gdi::screen_height() : gdi::screen_width();
 }
 
