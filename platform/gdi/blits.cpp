@@ -136,6 +136,16 @@ uint32_t combine_block(const Surface& s, const AxisMap& cols, const AxisMap& row
     return acc & s.value_mask();
 }
 
+// Steps k in [0, n) whose position o + k * dir lies in [lo, hi).
+std::pair<int32_t, int32_t> steps_inside(int32_t o, int32_t dir, int32_t lo, int32_t hi, int32_t n) {
+    int64_t a, b;
+    if (dir > 0) a = int64_t(lo) - o, b = int64_t(hi) - o;
+    else a = int64_t(o) - hi + 1, b = int64_t(o) - lo + 1;
+    a = std::max<int64_t>(a, 0);
+    b = std::min<int64_t>(b, n);
+    return a < b ? std::pair<int32_t, int32_t>{int32_t(a), int32_t(b)} : std::pair<int32_t, int32_t>{0, 0};
+}
+
 // A snapshot of a source rectangle, so that the destination can be written while it is read.
 struct SourceCopy {
     Surface copy;
@@ -183,11 +193,14 @@ bool transfer(Dc& dst, int32_t dx, int32_t dy, int32_t dw, int32_t dh, Dc& src, 
     const int32_t ox = dst.origin_x + dx, oy = dst.origin_y + dy;
     const uint32_t mask = out.value_mask();
     const bool box_clip = clip.is_box();
-    for (int32_t j = 0; j < std::abs(dh); ++j) {
+    // Only the destination columns and rows inside the clip's bounds are worked out.
+    const Box& cb = clip.bounds();
+    const auto [k_lo, k_hi] = steps_inside(ox, xdir, cb.left, cb.right, n);
+    const auto [j_lo, j_hi] = steps_inside(oy, ydir, cb.top, cb.bottom, std::abs(dh));
+    for (int32_t j = j_lo; j < j_hi; ++j) {
         const int32_t y = oy + j * ydir;
-        if (y < clip.bounds().top || y >= clip.bounds().bottom) continue;
-        auto visible = [&](int32_t x) { return box_clip ? clip.bounds().contains(x, y) : clip.contains(x, y); };
-        for (int32_t k = 0; k < n; ++k) {
+        auto visible = [&](int32_t x) { return box_clip ? cb.contains(x, y) : clip.contains(x, y); };
+        for (int32_t k = k_lo; k < k_hi; ++k) {
             bool inside = false;
             const uint32_t v = combine_block(*in, cols, rows, size_t(k), size_t(j), mode, inside);
             have[size_t(k)] = inside;
@@ -195,14 +208,14 @@ bool transfer(Dc& dst, int32_t dx, int32_t dy, int32_t dw, int32_t dh, Dc& src, 
             prow[size_t(k)] = pat.at(ox + k * xdir, y);
         }
         // Runs of destination pixels that are inside the clip and have a source.
-        for (int32_t k = 0; k < n;) {
+        for (int32_t k = k_lo; k < k_hi;) {
             const int32_t x = ox + k * xdir;
             if (!have[size_t(k)] || !visible(x)) {
                 ++k;
                 continue;
             }
             int32_t e = k + 1;
-            while (e < n && have[size_t(e)] && visible(ox + e * xdir)) ++e;
+            while (e < k_hi && have[size_t(e)] && visible(ox + e * xdir)) ++e;
             if (xdir > 0) {
                 if (out.format() == Format::Xrgb32)
                     apply_row(out.row32(y) + x, e - k, &srow[size_t(k)], &prow[size_t(k)], code, mask);

@@ -151,6 +151,10 @@ TEST(GdiBlit, StretchModesCombineDroppedPixels) {
     StretchBlt(screen, 0, 0, 2, 1, src.dc, 0, 0, 4, 1, SRCCOPY);
     EXPECT_EQ(gdi_testing::screen_colour(0, 0), RGB(128, 0, 128));
     EXPECT_FALSE(StretchBlt(screen, 0, 0, 2, 1, src.dc, 0, 0, 0, 1, SRCCOPY));
+    // A huge destination is worked out only where it meets the clip.
+    SetStretchBltMode(screen, COLORONCOLOR);
+    EXPECT_TRUE(StretchBlt(screen, -100, -100, 32767, 32767, src.dc, 0, 0, 4, 1, SRCCOPY));
+    EXPECT_EQ(raw_pixel(7, 1), 249u);
 }
 
 TEST(GdiBlit, StretchEnlargesAndMirrorsExactly) {

@@ -22,7 +22,7 @@ std::vector<uint8_t> info_header(int32_t w, int32_t h, uint16_t bits, const std:
     hdr.biPlanes = 1;
     hdr.biBitCount = bits;
     std::memcpy(mem.data(), &hdr, sizeof hdr);
-    std::memcpy(mem.data() + 40, table.data(), table.size() * 4);
+    if (!table.empty()) std::memcpy(mem.data() + 40, table.data(), table.size() * 4);
     return mem;
 }
 

@@ -173,6 +173,27 @@ TEST(GdiShapes, RoundRectCornersAndDegenerateSizes) {
     EXPECT_EQ(colours(12, 8), round);
 }
 
+TEST(GdiShapes, ClippingLeavesTheVisibleRowsAsTheyWere) {
+    for (int16_t width : {1, 4}) {
+        ScreenDc dc(40, 30);
+        Tools t(dc, width == 1 ? PS_DASHDOT : PS_SOLID, width);
+        Ellipse(dc, 2, 3, 37, 28);
+        RoundRect(dc, 5, 1, 30, 20, 9, 7);
+        const std::string whole = colours(40, 30);
+        PatBlt(dc, 0, 0, 40, 30, BLACKNESS);
+        HRGN band = CreateRectRgn(0, 10, 40, 16);
+        SelectClipRgn(dc, band);
+        Ellipse(dc, 2, 3, 37, 28);
+        RoundRect(dc, 5, 1, 30, 20, 9, 7);
+        SelectClipRgn(dc, 0);
+        DeleteObject(band);
+        const std::string part = colours(40, 30);
+        EXPECT_EQ(part.substr(41 * 10, 41 * 6), whole.substr(41 * 10, 41 * 6)) << width;
+        for (size_t i = 0; i < part.size(); ++i)
+            if (i < 41 * 10 || i >= 41 * 16) EXPECT_TRUE(part[i] == '.' || part[i] == '\n') << i;
+    }
+}
+
 TEST(GdiShapes, FarOutsideAndEmptyFiguresAreSafe) {
     ScreenDc dc(8, 8);
     Tools t(dc, PS_SOLID, 7);
