@@ -9,8 +9,12 @@ using user::Window;
 
 namespace {
 
-// A class background of COLOR_x + 1 is the system colour x.
-bool is_system_colour_brush(HBRUSH b) { return b >= 1 && b <= COLOR_ENDCOLORS + 1; }
+// A class background of COLOR_x + 1 is the system colour x, unless it is a brush: GDI's
+// handles start low here, where Windows' never did.
+bool is_system_colour_brush(HBRUSH b) {
+    LOGBRUSH lb;
+    return b >= 1 && b <= COLOR_ENDCOLORS + 1 && GetObject(b, sizeof lb, &lb) != sizeof lb;
+}
 
 LRESULT erase_background(Window& w, HDC dc) {
     HBRUSH brush = w.cls ? w.cls->background : 0;

@@ -40,7 +40,14 @@ void paint_caption(HDC dc, const Window& w, const RECT& inner, const RECT& clien
              GetSysColor(COLOR_WINDOWFRAME));
         text_left = int16_t(inner.left + box + 1);
     }
-    (void)text_left;  // the title goes here once GDI draws text
+    if (w.title.empty()) return;
+    int16_t n = int16_t(w.title.size());
+    DWORD extent = GetTextExtent(dc, w.title.c_str(), n);
+    int16_t tx = int16_t(text_left + (inner.right - text_left - int16_t(LOWORD(extent))) / 2);
+    int16_t ty = int16_t(inner.top + (bottom - inner.top - int16_t(HIWORD(extent))) / 2);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    TextOut(dc, tx, ty, w.title.c_str(), n);
 }
 
 }  // namespace

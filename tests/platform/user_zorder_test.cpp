@@ -117,3 +117,26 @@ TEST_F(ZOrder, ChildrenClipTheirParentOnlyWithClipChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NonClient, CaptionAndFrameAreDrawnInTheWindowsLook) {
+    user_testing::reset(80, 40, 24);
+    user_testing::register_logged_class("Framed", 0, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    HWND w = CreateWindowEx(WS_EX_DLGMODALFRAME, "Framed", "Hi", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 60, 36, 0,
+                            0, 1, nullptr);
+    ASSERT_NE(w, 0);
+    EXPECT_EQ(gdi_testing::screen_colour(0, 0), RGB(0, 0, 0));          // the outline
+    EXPECT_EQ(gdi_testing::screen_colour(2, 30), RGB(0, 0, 128));       // the frame of an active dialog
+    EXPECT_EQ(gdi_testing::screen_colour(6, 6), RGB(0, 0, 128));        // the caption bar
+    EXPECT_EQ(gdi_testing::screen_colour(10, 30), RGB(255, 255, 255));  // the client area, erased
+    int white_in_caption = 0;
+    for (int x = 5; x < 55; ++x)
+        for (int y = 5; y < 22; ++y) white_in_caption += gdi_testing::screen_colour(x, y) == RGB(255, 255, 255);
+    EXPECT_GT(white_in_caption, 5);  // the title
+    DestroyWindow(w);
+    UpdateWindow(GetDesktopWindow());  // the desktop painted what the window uncovered
+    EXPECT_EQ(gdi_testing::live_objects(), 0);
+}
+
+}  // namespace
