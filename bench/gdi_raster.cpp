@@ -249,6 +249,28 @@ void BM_SetPixel(benchmark::State& state) {
     }
 }
 
+// The designs' blends: palette-relative colours of many shades on a realised palette.
+void BM_SetPixelPaletteRgb(benchmark::State& state) {
+    Screen s(8);
+    std::vector<uint8_t> mem(sizeof(LOGPALETTE) + 236 * sizeof(PALETTEENTRY));
+    auto* lp = reinterpret_cast<LOGPALETTE*>(mem.data());
+    lp->palVersion = 0x300;
+    lp->palNumEntries = 236;
+    for (int i = 0; i < 236; ++i) lp->palPalEntry[i] = PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i * 3), PC_RESERVED};
+    HPALETTE pal = CreatePalette(lp);
+    SelectPalette(s.dc, pal, FALSE);
+    RealizePalette(s.dc);
+    std::vector<COLORREF> shades;
+    for (int i = 0; i < 1024; ++i) shades.push_back(PALETTERGB(BYTE(i * 7), BYTE(i * 13), BYTE(i * 29)));
+    int32_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SetPixel(s.dc, int16_t(i % kW), int16_t((i / kW) % kH), shades[size_t(i & 1023)]));
+        ++i;
+    }
+    SelectPalette(s.dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    DeleteObject(pal);
+}
+
 void BM_GetPixel(benchmark::State& state) {
     Screen s(int16_t(state.range(0)));
     int32_t i = 0;
@@ -308,6 +330,7 @@ BENCHMARK(BM_CairoPolygons);
 BENCHMARK(BM_CairoEllipses);
 #endif
 BENCHMARK(BM_SetPixel)->Arg(8)->Arg(24);
+BENCHMARK(BM_SetPixelPaletteRgb);
 BENCHMARK(BM_GetPixel)->Arg(8)->Arg(24);
 BENCHMARK(BM_FloodFillScreen);
 BENCHMARK(BM_AnimatePalette);
@@ -369,6 +392,7 @@ int main(int argc, char** argv) {
     ratio(reporter, "lines 8-bit / cairo (32-bit)", "BM_GdiLines/8", "BM_CairoLines", 1.0);
     per_call(reporter, "SetPixel 8-bit", "BM_SetPixel/8", 10);
     per_call(reporter, "SetPixel 24-bit", "BM_SetPixel/24", 10);
+    per_call(reporter, "SetPixel PALETTERGB shades", "BM_SetPixelPaletteRgb", 10);
     per_call(reporter, "GetPixel 8-bit", "BM_GetPixel/8", 10);
     per_call(reporter, "GetPixel 24-bit", "BM_GetPixel/24", 10);
     if (reporter.ns.count("BM_FloodFillScreen"))

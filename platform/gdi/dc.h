@@ -85,7 +85,9 @@ private:
     };
     const Region& rebuild_clip();
     const ColourSlot& slot_for(COLORREF c) {
-        ColourSlot& slot = colour_cache_[(c ^ (c >> 8) ^ (c >> 16) ^ (c >> 24)) & 7];
+        uint32_t h = c * 0x9E3779B1u;
+        h ^= h >> 16;
+        ColourSlot& slot = colour_cache_[h & ((1u << kColourSlotBits) - 1)];
         if (slot.epoch == colour_epoch() && slot.colour == c && slot.palette == state.palette) return slot;
         resolve(slot, c);
         return slot;
@@ -100,7 +102,8 @@ private:
     bool clip_valid_ = false;
     int32_t clip_w_ = -1, clip_h_ = -1;
 
-    ColourSlot colour_cache_[8] = {};
+    static constexpr int kColourSlotBits = 6;
+    ColourSlot colour_cache_[1 << kColourSlotBits] = {};
 };
 
 // Selected-object bookkeeping: the object's selection count follows the DC's handles.

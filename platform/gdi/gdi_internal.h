@@ -8,9 +8,11 @@
 //  selects GetStockObject(SYSTEM_FONT).
 //  DC state: Dc::state holds font, text_colour, bk_colour, bk_mode, text_align and the
 //  current position (TA_UPDATECP); drawable_dc(h) is the DC for a drawing call.
-//  Drawing: Dc::physical(colour) resolves a COLORREF for the DC's surface; a SpanPainter
-//  with Paint::colour(value) and R2_COPYPEN writes spans and pixels in device coordinates,
-//  clipped to the DC's visible part and clip region, and marks the screen changed.
+//  Drawing: Dc::physical(colour) resolves a COLORREF for the DC's surface (Dc::shown gives
+//  the plain RGB it shows); a SpanPainter with Paint::colour(value) and R2_COPYPEN writes
+//  spans and pixels in device coordinates, clipped to the DC's visible part and clip region,
+//  and marks the screen changed; brush_paint(dc, brush) gives the DC's brush as a paint;
+//  put_row(dc, x, y, values, n) writes a row of ready pixel values (glyph bitmaps, images).
 //  PtVisible-style tests: Dc::clip() is the effective clip in surface coordinates
 //  (device + origin_x/origin_y).
 #pragma once

@@ -19,13 +19,17 @@ uint32_t xrgb_of(const PALETTEENTRY& e) {
 
 }  // namespace
 
-// Exact answers of nearest_entry, cleared whenever an entry changes.
+// Exact answers of nearest_entry; a slot counts only while the entries are as they were
+// when it was filled.
 struct Palette::NearestCache {
     static constexpr uint32_t kSize = 1u << 14;
-    uint32_t key[kSize];
-    uint16_t value[kSize];
-    NearestCache() { clear(); }
-    void clear() { std::fill(std::begin(key), std::end(key), 0xFFFFFFFFu); }
+    struct Slot {
+        uint32_t key;
+        uint16_t value;
+        uint32_t version;
+    };
+    Slot slots[kSize] = {};
+    uint32_t version = 1;
 };
 
 uint32_t g_colour_epoch = 1;
@@ -71,7 +75,7 @@ uint32_t Palette::set_entries(uint32_t first, uint32_t count, const PALETTEENTRY
             dst = e[k];
         }
     }
-    if (cache_) cache_->clear();
+    if (cache_) ++cache_->version;
     if (!animate) unrealize();
     if (system_changed) touch_screen();
     bump_colour_epoch();
@@ -81,8 +85,8 @@ uint32_t Palette::set_entries(uint32_t first, uint32_t count, const PALETTEENTRY
 int32_t Palette::nearest_entry(uint32_t xrgb) {
     xrgb &= 0xFFFFFF;
     if (!cache_) cache_ = std::make_unique<NearestCache>();
-    const uint32_t slot = (xrgb * 2654435761u) >> 18;
-    if (cache_->key[slot] == xrgb) return cache_->value[slot];
+    NearestCache::Slot& slot = cache_->slots[(xrgb * 2654435761u) >> 18];
+    if (slot.version == cache_->version && slot.key == xrgb) return slot.value;
     const int32_t r = int32_t(xrgb >> 16), g = int32_t((xrgb >> 8) & 0xFF), b = int32_t(xrgb & 0xFF);
     int32_t best = 0;
     int32_t best_d = INT32_MAX;
@@ -93,8 +97,7 @@ int32_t Palette::nearest_entry(uint32_t xrgb) {
         const int32_t d = dr * dr + dg * dg + db * db;
         if (d < best_d) best_d = d, best = i;
     }
-    cache_->key[slot] = xrgb;
-    cache_->value[slot] = uint16_t(best);
+    slot = NearestCache::Slot{xrgb, uint16_t(best), cache_->version};
     return best;
 }
 
