@@ -68,7 +68,7 @@ TEST_F(GdiFontMetrics, CellFollowsTheFaceForBothMeaningsOfHeight) {
         EXPECT_EQ(tm.tmWeight, FW_NORMAL);
         EXPECT_EQ(tm.tmCharSet, ANSI_CHARSET);
         EXPECT_EQ(tm.tmPitchAndFamily, FF_SWISS | TMPF_TRUETYPE | TMPF_VECTOR | TMPF_FIXED_PITCH);
-        EXPECT_EQ(tm.tmOverhang, 0);
+        EXPECT_EQ(int(tm.tmOverhang), 0);  // packed: read by value
     }
 }
 

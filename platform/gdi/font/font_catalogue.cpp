@@ -7,6 +7,9 @@
 #include <tuple>
 
 #include <fontconfig/fontconfig.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/gdi/font/face_name.h"
 #include "platform/win16/convert.h"
@@ -67,6 +70,15 @@ bool name_less(const std::string& a, const std::string& b) {
     return c != 0 ? c < 0 : a < b;
 }
 
+// fontconfig, made ready once. Its parser of the configuration files loses a few bytes,
+// which the leak checker is not to count against the layer.
+bool start_fontconfig() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler fontconfig_own_leaks;
+#endif
+    return FcInit();
+}
+
 }  // namespace
 
 const FontStyle& FontFamily::closest(int16_t weight, bool italic) const {
@@ -87,7 +99,7 @@ const Catalogue& Catalogue::installed() {
 }
 
 Catalogue::Catalogue() {
-    if (!FcInit()) return;
+    if (!start_fontconfig()) return;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_WEIGHT, FC_SLANT, FC_FILE, FC_INDEX,
