@@ -19,12 +19,14 @@ int64_t floor_div(int64_t a, int64_t b) {
 // line: ceil(x(y + 1/2) - 1/2) = ceil(N / E) with N = 2 x0 dy - dy + (2 (y - y0) + 1) dx and
 // E = 2 dy; N grows by 2 dx a row.
 void PolygonScan::Edge::seek(int32_t y) {
-    den = 2 * dy;
-    const int64_t n = 2 * x0 * dy - dy + (2 * (int64_t(y) - y0) + 1) * dx;
-    q = floor_div(n, den);
-    r = n - q * den;
-    step_q = floor_div(2 * dx, den);
-    step_r = 2 * dx - step_q * den;
+    const int64_t d = 2 * int64_t(dy);
+    const int64_t n = 2 * int64_t(x0) * dy - dy + (2 * (int64_t(y) - y0) + 1) * int64_t(dx);
+    const int64_t qq = floor_div(n, d), sq = floor_div(2 * int64_t(dx), d);
+    den = int32_t(d);
+    q = int32_t(qq);
+    r = int32_t(n - qq * d);
+    step_q = int32_t(sq);
+    step_r = int32_t(2 * int64_t(dx) - sq * d);
 }
 
 PolygonScan::PolygonScan(const POINT* points, const int16_t* counts, int32_t polygons, int16_t fill_mode)
@@ -47,8 +49,8 @@ PolygonScan::PolygonScan(const POINT* points, const int16_t* counts, int32_t pol
             e.dir = down ? 1 : -1;
             e.x0 = hi.x;
             e.y0 = hi.y;
-            e.dx = int64_t(lo.x) - hi.x;
-            e.dy = int64_t(lo.y) - hi.y;
+            e.dx = int32_t(lo.x) - hi.x;
+            e.dy = int32_t(lo.y) - hi.y;
             if (!any || e.top < top_) top_ = e.top;
             if (!any || e.bottom > bottom_) bottom_ = e.bottom;
             any = true;
@@ -64,8 +66,8 @@ void PolygonScan::start(int32_t y) {
     next_ = 0;
     while (next_ < edges_.size() && edges_[next_].top <= y) {
         if (edges_[next_].bottom > y) {
-            edges_[next_].seek(y);
-            active_.push_back(next_);
+            active_.push_back(edges_[next_]);
+            active_.back().seek(y);
         }
         ++next_;
     }
@@ -74,16 +76,18 @@ void PolygonScan::start(int32_t y) {
 void PolygonScan::row(int32_t y) {
     // Edges that start on this row join; edges that ended above it leave.
     while (next_ < edges_.size() && edges_[next_].top <= y) {
-        edges_[next_].seek(y);
-        active_.push_back(next_++);
+        active_.push_back(edges_[next_++]);
+        active_.back().seek(y);
     }
     cross_.clear();
     size_t kept = 0;
-    for (size_t i : active_) {
-        if (edges_[i].bottom <= y) continue;
-        active_[kept++] = i;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        const Edge& e = active_[i];
+        if (e.bottom <= y) continue;
+        if (kept != i) active_[kept] = e;
+        ++kept;
         // Insertion into the crossings, kept in order of x.
-        const Cross c{edges_[i].x(), edges_[i].dir};
+        const Cross c{e.x(), e.dir};
         size_t at = cross_.size();
         cross_.push_back(c);
         while (at > 0 && cross_[at - 1].x > c.x) {
@@ -94,6 +98,13 @@ void PolygonScan::row(int32_t y) {
     }
     active_.resize(kept);
     spans_.clear();
+    if (cross_.size() == 2) {
+        // One span in either fill mode (a closed outline crosses a row in opposite
+        // directions when it crosses it twice): the common row of a convex polygon.
+        if (cross_[0].x < cross_[1].x) spans_.push_back(Span{cross_[0].x, cross_[1].x});
+        for (Edge& e : active_) e.advance();
+        return;
+    }
     int32_t wind = 0;
     for (const Cross& c : cross_) {
         const bool was_in = winding_ ? wind != 0 : (wind & 1) != 0;
@@ -112,7 +123,7 @@ void PolygonScan::row(int32_t y) {
     for (const Span& sp : spans_)
         if (sp.left < sp.right) spans_[out++] = sp;
     spans_.resize(out);
-    for (size_t i : active_) edges_[i].advance();
+    for (Edge& e : active_) e.advance();
 }
 
 Region PolygonScan::region() {

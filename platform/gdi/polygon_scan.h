@@ -37,13 +37,15 @@ public:
     Region region();
 
 private:
+    // An edge and its stepping state; with 16-bit vertices every stepped quantity fits in
+    // 32 bits once the start row has been sought with 64-bit arithmetic.
     struct Edge {
         int32_t top, bottom;  // rows [top, bottom)
         int32_t dir;          // +1 downwards, -1 upwards
-        int64_t q, r;         // first pixel at the current row: q + (r > 0)
-        int64_t step_q, step_r, den;
-        int64_t x0, y0, dx, dy;
-        int32_t x() const { return int32_t(q + (r > 0 ? 1 : 0)); }
+        int32_t q, r;         // first pixel at the current row: q + (r > 0)
+        int32_t step_q, step_r, den;
+        int32_t x0, y0, dx, dy;
+        int32_t x() const { return q + (r > 0 ? 1 : 0); }
         void seek(int32_t y);
         void advance() {
             q += step_q;
@@ -60,7 +62,7 @@ private:
     void row(int32_t y);
 
     std::vector<Edge> edges_;  // sorted by top
-    std::vector<size_t> active_;
+    std::vector<Edge> active_;
     size_t next_ = 0;
     std::vector<Cross> cross_;
     std::vector<Span> spans_;

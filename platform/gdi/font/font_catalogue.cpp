@@ -178,16 +178,17 @@ const FontFamily* Catalogue::substitute(std::string_view face, BYTE pitch_and_fa
     FcPatternAddBool(p, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, p, FcMatchPattern);
     FcDefaultSubstitute(p);
+    // fontconfig's fonts in order of preference: the first one listed here is the choice.
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, p, &result);
+    FcFontSet* sorted = FcFontSort(nullptr, p, FcFalse, nullptr, &result);
     FcPatternDestroy(p);
     const FontFamily* chosen = nullptr;
-    if (match) {
+    for (int i = 0; sorted && !chosen && i < sorted->nfont; ++i) {
         int index = 0;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        chosen = family_of_file(get_string(match, FC_FILE, 0), index);
-        FcPatternDestroy(match);
+        FcPatternGetInteger(sorted->fonts[i], FC_INDEX, 0, &index);
+        chosen = family_of_file(get_string(sorted->fonts[i], FC_FILE, 0), index);
     }
+    if (sorted) FcFontSetDestroy(sorted);
     return chosen ? chosen : &families_.front();
 }
 
