@@ -6,10 +6,13 @@
 //               descent); 0: the default size (a 16-pixel cell).
 //  lfWidth      0: the face's own proportions; otherwise the average character width, so
 //               the text is stretched or squeezed horizontally.
-//  lfEscapement the baseline's angle in tenths of a degree, counter-clockwise on the screen.
+//  lfEscapement the baseline's angle in tenths of a degree, counter-clockwise on the screen;
+//               the characters turn with it (lfOrientation is not read).
 //  lfWeight     600 or more is bold (the face's bold style, else the outlines emboldened).
-//  lfItalic, lfUnderline, lfStrikeOut, lfCharSet, lfPitchAndFamily and lfFaceName as usual;
-//  a face that is not installed is replaced by the closest installed family.
+//  lfItalic     the face's italic style, else its outlines slanted.
+//  lfUnderline, lfStrikeOut, lfCharSet, lfPitchAndFamily and lfFaceName as usual; a face
+//  that is not installed is replaced by the closest installed family. The precision and
+//  quality fields are not read.
 // Text is drawn in the DC's text colour, its cell box filled with the background colour in
 // OPAQUE mode, clipped to the DC, never through the DC's drawing mode; the DC's text
 // alignment places it. Characters are Windows ANSI (code page 1252); symbol fonts take the
