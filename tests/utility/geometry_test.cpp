@@ -50,7 +50,8 @@ TEST(Transform, ComposingOnTheRightMatchesOneRotationBitForBit) {
             stepwise.rotate(0, b, 0);
             at_once.rotate(a, b, 0);
             for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < 4; ++j) EXPECT_EQ(stepwise.m(i, j), at_once.m(i, j)) << a << " " << b;
+                EXPECT_EQ(std::memcmp(stepwise.m.rows[i].data, at_once.m.rows[i].data, 4 * sizeof(float)), 0)
+                    << a << " " << b << " row " << i;
         }
     }
 }
