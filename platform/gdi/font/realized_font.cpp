@@ -109,14 +109,14 @@ std::shared_ptr<RealizedFont> make(const LOGFONT& lf) {
         return f;
     }
     const Sizing s = size_face(*face, lf);
-    StrikeSpec spec;
-    spec.x_size = round_px(s.x_ppem * 64);
-    spec.y_size = round_px(s.y_ppem * 64);
-    if (weight >= FW_SEMIBOLD && style->weight < FW_SEMIBOLD) spec.embolden = 64 * std::max(1, round_px(s.y_ppem / 32));
-    spec.oblique = italic && !style->italic;
-    f->strike = strike_for(face, spec);
+    StrikeKey key;
+    key.x_size = round_px(s.x_ppem * 64);
+    key.y_size = round_px(s.y_ppem * 64);
+    if (weight >= FW_SEMIBOLD && style->weight < FW_SEMIBOLD) key.embolden = 64 * std::max(1, round_px(s.y_ppem / 32));
+    key.oblique = italic && !style->italic;
+    f->strike = strike_for(face, key);
 
-    fill_metrics(*face, s, spec.embolden >> 6, weight, italic || style->italic, f->metrics);
+    fill_metrics(*face, s, key.embolden >> 6, weight, italic || style->italic, f->metrics);
     f->metrics.tmUnderlined = f->underline;
     f->metrics.tmStruckOut = f->strike_out;
     const double y_scale = s.y_ppem / face->units_per_em;

@@ -63,13 +63,13 @@ Glyph runs_of(const FT_Bitmap& b, int32_t left, int32_t top) {
 
 }  // namespace
 
-Strike::Strike(std::shared_ptr<Face> face, const StrikeSpec& spec) : face_(std::move(face)), spec_(spec) {
+Strike::Strike(std::shared_ptr<Face> face, const StrikeKey& key) : face_(std::move(face)), key_(key) {
     if (FT_New_Size(face_->ft(), &size_) != 0) {
         size_ = nullptr;
         return;
     }
     FT_Activate_Size(size_);
-    if (FT_Set_Char_Size(face_->ft(), spec_.x_size, spec_.y_size, 72, 72) != 0) {
+    if (FT_Set_Char_Size(face_->ft(), key_.x_size, key_.y_size, 72, 72) != 0) {
         FT_Done_Size(size_);
         size_ = nullptr;
     }
@@ -88,7 +88,7 @@ bool Strike::load(uint8_t code) {
 }
 
 void Strike::note_advance(uint8_t code) {
-    const FT_Pos a = face_->ft()->glyph->advance.x + spec_.embolden;
+    const FT_Pos a = face_->ft()->glyph->advance.x + key_.embolden;
     advances_[code] = int16_t(std::clamp<FT_Pos>((a + 32) >> 6, 0, INT16_MAX));
     have_advance_.set(code);
 }
@@ -104,12 +104,12 @@ int16_t Strike::advance(uint8_t code) {
 Glyph Strike::render(int16_t angle) {
     FT_GlyphSlot slot = face_->ft()->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
-    if (spec_.embolden) {
-        FT_Outline_EmboldenXY(&slot->outline, spec_.embolden, 0);
-        FT_Outline_Translate(&slot->outline, spec_.embolden / 2, 0);
+    if (key_.embolden) {
+        FT_Outline_EmboldenXY(&slot->outline, key_.embolden, 0);
+        FT_Outline_Translate(&slot->outline, key_.embolden / 2, 0);
     }
-    if (angle || spec_.oblique) {
-        const FT_Matrix m = turn_matrix(angle, spec_.oblique);
+    if (angle || key_.oblique) {
+        const FT_Matrix m = turn_matrix(angle, key_.oblique);
         FT_Outline_Transform(&slot->outline, &m);
     }
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0 || slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return {};

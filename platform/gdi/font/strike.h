@@ -13,22 +13,22 @@
 
 namespace gdi::font {
 
-struct StrikeSpec {
+struct StrikeKey {
     int32_t x_size = 0, y_size = 0;  // pixels per em, 26.6 fixed point
     int32_t embolden = 0;            // 26.6 pixels added to every stem and advance; 0: none
     bool oblique = false;            // outlines slanted (an italic the face does not have)
-    bool operator==(const StrikeSpec&) const = default;
+    bool operator==(const StrikeKey&) const = default;
 };
 
 class Strike {
 public:
-    Strike(std::shared_ptr<Face> face, const StrikeSpec& spec);
+    Strike(std::shared_ptr<Face> face, const StrikeKey& key);
     ~Strike();
     Strike(const Strike&) = delete;
     Strike& operator=(const Strike&) = delete;
 
     const Face& face() const { return *face_; }
-    const StrikeSpec& spec() const { return spec_; }
+    const StrikeKey& key() const { return key_; }
 
     // The advance of a character in whole pixels.
     int16_t advance(uint8_t code);
@@ -45,7 +45,7 @@ private:
     Glyph render(int16_t angle);
 
     std::shared_ptr<Face> face_;
-    StrikeSpec spec_;
+    StrikeKey key_;
     FT_Size size_ = nullptr;
     std::array<int16_t, 256> advances_{};
     std::bitset<256> have_advance_;

@@ -25,14 +25,14 @@ void forget_unused() {
 
 }  // namespace
 
-std::shared_ptr<Strike> strike_for(const std::shared_ptr<Face>& face, const StrikeSpec& spec) {
+std::shared_ptr<Strike> strike_for(const std::shared_ptr<Face>& face, const StrikeKey& key) {
     auto& list = strikes();
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (&(*it)->face() != face.get() || !((*it)->spec() == spec)) continue;
+        if (&(*it)->face() != face.get() || !((*it)->key() == key)) continue;
         list.splice(list.begin(), list, it);
         return list.front();
     }
-    list.push_front(std::make_shared<Strike>(face, spec));
+    list.push_front(std::make_shared<Strike>(face, key));
     forget_unused();
     return list.front();
 }

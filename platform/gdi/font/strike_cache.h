@@ -9,7 +9,7 @@
 
 namespace gdi::font {
 
-std::shared_ptr<Strike> strike_for(const std::shared_ptr<Face>& face, const StrikeSpec& spec);
+std::shared_ptr<Strike> strike_for(const std::shared_ptr<Face>& face, const StrikeKey& key);
 // Frees all rendered glyphs when they hold more than the cache's budget; called between
 // text calls, never while a glyph is in use.
 void trim_glyphs();
