@@ -54,3 +54,14 @@ namespace crt {
 const char* getenv(const char* name);
 
 }  // namespace crt
+
+namespace crt {
+
+// The run-time's file-name calls; each returns 0 on success and -1 on failure.
+// rename fails when the new name exists already, as DOS's did.
+int16_t rename(const char* old_path, const char* new_path);
+int16_t remove(const char* path);
+// Mode 0 tests existence, 2 write access, 4 read access, 6 both.
+int16_t access(const char* path, int16_t mode);
+
+}  // namespace crt
