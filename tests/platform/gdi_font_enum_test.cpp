@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <strings.h>
 #include <vector>
@@ -187,6 +189,34 @@ TEST_F(GdiFontEnum, TheCallbacksAnswerEndsTheEnumerationAndBadCallsFail) {
     EXPECT_EQ(EnumFonts(gone, nullptr, collect, 1), 0);
     EXPECT_TRUE(found.empty());
     EXPECT_EQ(CreateIC("PRINTER", nullptr, nullptr, nullptr), 0);
+}
+
+// Without any font installed, fonts still make, measure and draw their cell box; nothing
+// is enumerated. Run in a fresh process, where fontconfig is given an empty configuration.
+TEST(GdiFontNone, WithoutInstalledFontsTextIsMeasuredAndNothingBreaks) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string conf = ::testing::TempDir() + "mirovant_no_fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    EXPECT_EXIT(
+        {
+            setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+            gdi_testing::ScreenDc dc(64, 32, 8);
+            HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
+            bool ok = EnumFonts(ic, nullptr, collect, 1) == 0 && found.empty();
+            HFONT font = CreateFont(20, 0, 900, 0, FW_BOLD, 1, 1, 0, 0, 0, 0, 0, 0, "Arial");
+            SelectObject(dc, font);
+            TEXTMETRIC tm{};
+            ok = ok && GetTextMetrics(dc, &tm) && tm.tmHeight == 20 && tm.tmAscent + tm.tmDescent == 20;
+            const DWORD e = GetTextExtent(dc, "ab", 2);
+            ok = ok && HIWORD(e) == 20 && LOWORD(e) == 2 * tm.tmAveCharWidth;
+            SetBkColor(dc, RGB(255, 255, 255));
+            ok = ok && TextOut(dc, 0, 31, "ab", 2) && gdi_testing::screen_colour(5, 30) == RGB(255, 255, 255);
+            char face[LF_FACESIZE] = "x";
+            ok = ok && GetTextFace(dc, LF_FACESIZE, face) == 0 && face[0] == '\0';
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::remove(conf.c_str());
 }
 
 }  // namespace

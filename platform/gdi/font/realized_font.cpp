@@ -55,14 +55,15 @@ Sizing size_face(const Face& face, const LOGFONT& lf) {
 }
 
 // Metrics of a font whose face could not be had: a plain cell of the size asked for.
-void faceless_metrics(const LOGFONT& lf, TEXTMETRIC& tm) {
+void faceless_metrics(const LOGFONT& lf, int16_t weight, bool italic, TEXTMETRIC& tm) {
     const int32_t h = lf.lfHeight == 0 ? kDefaultCellHeight : std::abs(int32_t(lf.lfHeight));
     tm.tmHeight = sat16(h);
     tm.tmAscent = sat16(h * 4 / 5);
     tm.tmDescent = int16_t(tm.tmHeight - tm.tmAscent);
     tm.tmAveCharWidth = lf.lfWidth ? sat16(std::abs(int32_t(lf.lfWidth))) : sat16(h / 2);
     tm.tmMaxCharWidth = tm.tmAveCharWidth;
-    tm.tmWeight = lf.lfWeight > 0 ? lf.lfWeight : FW_NORMAL;
+    tm.tmWeight = weight;
+    tm.tmItalic = italic;
 }
 
 void fill_metrics(const Face& face, const Sizing& s, int32_t bold_px, int16_t weight, bool italic,
@@ -90,6 +91,26 @@ void fill_metrics(const Face& face, const Sizing& s, int32_t bold_px, int16_t we
     tm.tmDigitizedAspectY = 96;
 }
 
+// The strike, metrics and lines of a font drawn with a face's style.
+void realize_with(RealizedFont& f, const std::shared_ptr<Face>& face, const FontStyle& style, const LOGFONT& lf,
+                  int16_t weight, bool italic) {
+    const Sizing s = size_face(*face, lf);
+    StrikeKey key;
+    key.x_size = round_px(s.x_ppem * 64);
+    key.y_size = round_px(s.y_ppem * 64);
+    if (weight >= FW_SEMIBOLD && style.weight < FW_SEMIBOLD) key.embolden = 64 * std::max(1, round_px(s.y_ppem / 32));
+    key.oblique = italic && !style.italic;
+    f.strike = strike_for(face, key);
+    fill_metrics(*face, s, key.embolden >> 6, weight, italic || style.italic, f.metrics);
+
+    const double y_scale = s.y_ppem / face->units_per_em;
+    f.underline_height = std::max(1, round_px(face->underline_thickness * y_scale));
+    f.underline_top = std::clamp(round_px(-face->underline_position * y_scale), 1,
+                                 std::max(1, s.descent - f.underline_height));
+    f.strikeout_height = std::max(1, round_px(face->strikeout_thickness * y_scale));
+    f.strikeout_top = -round_px(face->strikeout_position * y_scale);
+}
+
 std::shared_ptr<RealizedFont> make(const LOGFONT& lf) {
     auto f = std::make_shared<RealizedFont>();
     const int16_t weight = lf.lfWeight <= 0 ? FW_NORMAL : std::min<int16_t>(lf.lfWeight, 1000);
@@ -100,31 +121,11 @@ std::shared_ptr<RealizedFont> make(const LOGFONT& lf) {
     const ResolvedFace resolved = resolve_face(face_of(lf), lf.lfPitchAndFamily, lf.lfCharSet, weight, italic);
     f->face_name = resolved.name;
     const FontStyle* style = resolved.family ? &resolved.family->closest(weight, italic) : nullptr;
-    std::shared_ptr<Face> face = style ? Face::open(style->file, style->index) : nullptr;
-    if (!face) {
-        faceless_metrics(lf, f->metrics);
-        f->metrics.tmUnderlined = f->underline;
-        f->metrics.tmStruckOut = f->strike_out;
-        f->metrics.tmItalic = italic;
-        return f;
-    }
-    const Sizing s = size_face(*face, lf);
-    StrikeKey key;
-    key.x_size = round_px(s.x_ppem * 64);
-    key.y_size = round_px(s.y_ppem * 64);
-    if (weight >= FW_SEMIBOLD && style->weight < FW_SEMIBOLD) key.embolden = 64 * std::max(1, round_px(s.y_ppem / 32));
-    key.oblique = italic && !style->italic;
-    f->strike = strike_for(face, key);
-
-    fill_metrics(*face, s, key.embolden >> 6, weight, italic || style->italic, f->metrics);
+    const std::shared_ptr<Face> face = style ? Face::open(style->file, style->index) : nullptr;
+    if (face) realize_with(*f, face, *style, lf, weight, italic);
+    else faceless_metrics(lf, weight, italic, f->metrics);
     f->metrics.tmUnderlined = f->underline;
     f->metrics.tmStruckOut = f->strike_out;
-    const double y_scale = s.y_ppem / face->units_per_em;
-    f->underline_height = std::max(1, round_px(face->underline_thickness * y_scale));
-    f->underline_top = std::clamp(round_px(-face->underline_position * y_scale), 1,
-                                  std::max(1, s.descent - f->underline_height));
-    f->strikeout_height = std::max(1, round_px(face->strikeout_thickness * y_scale));
-    f->strikeout_top = -round_px(face->strikeout_position * y_scale);
     return f;
 }
 
