@@ -339,9 +339,14 @@ BENCHMARK(BM_AnimatePalette);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                ns[r.benchmark_name()] = r.GetAdjustedRealTime() * scale(r.time_unit);
+        // Single runs by name; with repetitions, the median stands for the benchmark.
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            if (r.run_type == Run::RT_Iteration && !ns.count(r.run_name.str()))
+                ns[r.run_name.str()] = r.GetAdjustedRealTime() * scale(r.time_unit);
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                ns[r.run_name.str()] = r.GetAdjustedRealTime() * scale(r.time_unit);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> ns;

@@ -72,6 +72,14 @@ public:
     // shows there.
     uint32_t physical(COLORREF c) { return slot_for(c).value; }
     COLORREF shown(COLORREF c) { return slot_for(c).shown; }
+    struct Resolved {
+        uint32_t value;
+        COLORREF shown;
+    };
+    Resolved resolved(COLORREF c) {
+        const ColourSlot& s = slot_for(c);
+        return Resolved{s.value, s.shown};
+    }
 
     bool on_screen() const { return on_screen_; }
 

@@ -26,9 +26,10 @@ COLORREF SetPixel(HDC h, int16_t x, int16_t y, COLORREF colour) {
     int32_t sx, sy;
     if (!visible_point(*d, x, y, sx, sy)) return CLR_INVALID;
     Surface& s = *d->surface();
-    s.set(sx, sy, d->physical(colour));
+    const Dc::Resolved c = d->resolved(colour);
+    s.set(sx, sy, c.value);
     if (d->on_screen()) touch_screen();
-    return d->shown(colour);
+    return c.shown;
 }
 
 COLORREF GetPixel(HDC h, int16_t x, int16_t y) {
