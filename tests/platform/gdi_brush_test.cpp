@@ -48,8 +48,12 @@ TEST(GdiBrush, HatchesAreLinesOfTheirDirection) {
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             // "\" runs down to the right, "/" down to the left.
-            if (f >> (y * 8 + x) & 1) EXPECT_TRUE(f >> (((y + 1) % 8) * 8 + (x + 1) % 8) & 1);
-            if (b >> (y * 8 + x) & 1) EXPECT_TRUE(b >> (((y + 1) % 8) * 8 + (x + 7) % 8) & 1);
+            if (f >> (y * 8 + x) & 1) {
+                EXPECT_TRUE(f >> (((y + 1) % 8) * 8 + (x + 1) % 8) & 1);
+            }
+            if (b >> (y * 8 + x) & 1) {
+                EXPECT_TRUE(b >> (((y + 1) % 8) * 8 + (x + 7) % 8) & 1);
+            }
         }
     }
     EXPECT_EQ(__builtin_popcountll(f), 8);

@@ -139,7 +139,9 @@ TEST(GdiShapes, FilledEllipseRegionMatchesTheNullPenEllipse) {
             const bool in = gdi_testing::raw_pixel(x, y) == kRed;
             EXPECT_EQ(in, gdi_testing::raw_pixel(2 + 19 - x, y) == kRed) << x << "," << y;
             EXPECT_EQ(in, gdi_testing::raw_pixel(x, 3 + 16 - y) == kRed) << x << "," << y;
-            if (in) EXPECT_TRUE(x >= 2 && x < 20 && y >= 3 && y < 17);
+            if (in) {
+                EXPECT_TRUE(x >= 2 && x < 20 && y >= 3 && y < 17);
+            }
         }
     DeleteObject(r);
     DeleteObject(red);
@@ -190,7 +192,9 @@ TEST(GdiShapes, ClippingLeavesTheVisibleRowsAsTheyWere) {
         const std::string part = colours(40, 30);
         EXPECT_EQ(part.substr(41 * 10, 41 * 6), whole.substr(41 * 10, 41 * 6)) << width;
         for (size_t i = 0; i < part.size(); ++i)
-            if (i < 41 * 10 || i >= 41 * 16) EXPECT_TRUE(part[i] == '.' || part[i] == '\n') << i;
+            if (i < 41 * 10 || i >= 41 * 16) {
+                EXPECT_TRUE(part[i] == '.' || part[i] == '\n') << i;
+            }
     }
 }
 
