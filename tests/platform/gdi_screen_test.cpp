@@ -80,6 +80,38 @@ TEST(GdiScreen, WindowDcDrawsAtItsOriginInsideItsVisibleRegion) {
     EXPECT_EQ(gdi_testing::live_objects(), 0);
 }
 
+TEST(GdiScreen, EveryPrimitiveDrawsFromTheWindowOrigin) {
+    gdi_testing::make_screen(12, 10, 8);
+    HDC dc = gdi::create_screen_dc(3, 2);
+    HRGN vis = CreateRectRgn(3, 2, 12, 10);
+    gdi::set_visible_region(dc, vis);
+    DeleteObject(vis);
+    SelectObject(dc, GetStockObject(WHITE_PEN));
+    MoveToEx(dc, -3, 0, nullptr);
+    LineTo(dc, 3, 0);  // screen (0..5, 2): only 3..5 visible
+    EXPECT_EQ(gdi_testing::picture(0, 2, 12, 1, 0), "...###......\n");
+    const RECT r{0, 2, 2, 4};
+    FillRect(dc, &r, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(gdi_testing::raw_pixel(3, 4), 255u);
+    EXPECT_EQ(gdi_testing::raw_pixel(5, 4), 0u);
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    EXPECT_TRUE(ExtFloodFill(dc, 5, 5, RGB(0, 0, 0), FLOODFILLSURFACE));
+    EXPECT_EQ(gdi_testing::raw_pixel(11, 9), 255u);
+    EXPECT_EQ(gdi_testing::raw_pixel(2, 9), 0u);  // outside the visible region
+    // Copying out of the window reads from its origin too.
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bm = CreateCompatibleBitmap(dc, 4, 4);
+    HGDIOBJ old = SelectObject(mem, bm);
+    PatBlt(dc, 0, 0, 1, 1, BLACKNESS);
+    BitBlt(mem, 0, 0, 4, 4, dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(gdi_testing::bitmap_pixel(bm, 0, 0), 0u);
+    EXPECT_EQ(gdi_testing::bitmap_pixel(bm, 1, 1), 255u);
+    SelectObject(mem, old);
+    DeleteObject(bm);
+    DeleteDC(mem);
+    gdi::destroy_screen_dc(dc);
+}
+
 TEST(GdiScreen, PngOfTheScreen) {
     gdi_testing::make_screen(8, 8, 24);
     const std::string path = ::testing::TempDir() + "gdi_screen.png";
