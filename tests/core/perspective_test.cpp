@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include "core/perspective.h"
+
+TEST(Perspective, DividesByDepthPlusTwoUnlessZero) {
+    struct Case { float z, x, y; };
+    const Case cases[] = {{0.0f, 0.5f, -0.25f}, {-1.0f, 1.0f, -0.5f}, {-2.0f, 1.0f, -0.5f},
+                          {1.0f, 1.0f / 3.0f, -0.5f / 3.0f}};
+    for (const Case& c : cases) {
+        float x = 1.0f, y = -0.5f;
+        perspective_divide(x, y, c.z);
+        EXPECT_FLOAT_EQ(x, c.x) << c.z;
+        EXPECT_FLOAT_EQ(y, c.y) << c.z;
+    }
+}
