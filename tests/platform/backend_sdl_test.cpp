@@ -74,7 +74,9 @@ TEST(SdlInput, XKeysAndMouseBecomeWindowsMessages) {
     bool saw_shift_f5 = false;
     for (const MSG& r : received) {
         if (r.message == WM_KEYDOWN && r.wParam == VK_F5) saw_shift_f5 = true;
-        if (r.message == WM_KEYDOWN && r.wParam == 'A') EXPECT_EQ((r.lParam >> 16) & 0xFF, 0x1E);
+        if (r.message == WM_KEYDOWN && r.wParam == 'A') {
+            EXPECT_EQ((r.lParam >> 16) & 0xFF, 0x1E);
+        }
     }
     EXPECT_TRUE(saw_shift_f5);
     EXPECT_EQ(received.back().lParam, MAKELONG(65, 30));
