@@ -1,0 +1,95 @@
+// The votes file: "mirovant.ini" in the Windows directory, section "votes", one key per
+// table ("sv", "dv", "dpv", "lv", "s" + design number for designs with several variants,
+// "bv"), each value the table's counts as signed decimals joined by ";".
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "app/saver_state.h"
+#include "app/vote_tables.h"
+#include "platform/win16/convert.h"
+#include "platform/win16/kernel.h"
+#include "utility/decimal.h"
+
+namespace {
+
+const char votes_file[] = "mirovant.ini";
+const char votes_section[] = "votes";
+constexpr int16_t value_buffer = 1024;
+
+std::string variant_key(int16_t design) { return "s" + std::to_string(design); }
+
+void write_counts(const char* key, const Array<int32_t>& counts) {
+    std::string text;
+    for (uint16_t i = 0; i < counts.count; ++i) {
+        if (i) text += ';';
+        text += std::to_string(counts.data[i]);
+    }
+    WritePrivateProfileString(votes_section, key, text.c_str(), votes_file);
+}
+
+String read_value(const char* key) {
+    char buffer[value_buffer];
+    GetPrivateProfileString(votes_section, key, "", buffer, value_buffer, votes_file);
+    return String(buffer);
+}
+
+// A part that reads as a 32-bit count: a decimal number (digits, blanks, a point, a
+// leading minus) whose value fits.
+bool readable_count(const String& part, double& value) {
+    if (!part.is_number()) return false;
+    value = std::trunc(decimal_value(part.c_str()));
+    return value >= -2147483648.0 && value <= 2147483647.0;
+}
+
+// Counts from a stored value, as many as both its parts and the table allow; the others
+// keep their start counts. A value with a part that is not a count is a broken line and
+// changes nothing.
+void read_counts(const String& value, Array<int32_t>& counts, Array<float>& probs) {
+    List<String> parts;
+    value.split(parts, ";");
+    Array<int32_t> read(counts);
+    ListIter<String> it(parts);
+    it.to_first();
+    for (uint16_t i = 0; i < read.count && it.cur; ++i, it++) {
+        double v = 0;
+        if (!readable_count(it.cur->value, v)) return;
+        read.data[i] = ftoi32(v);
+    }
+    counts = read;
+    SaverState::normalise_votes(counts, probs);
+}
+
+void read_table(const char* key, Array<int32_t>& counts, Array<float>& probs) {
+    const String value = read_value(key);
+    if (value.length()) read_counts(value, counts, probs);
+}
+
+}  // namespace
+
+void SaverState::erase_votes() { WritePrivateProfileString(votes_section, nullptr, nullptr, votes_file); }
+
+void SaverState::save_votes() {
+    if (ignore_votes) return;
+    for_each_history_table(*this, [](const char* key, Array<int32_t>& counts, Array<float>&, List<int16_t>&) {
+        write_counts(key, counts);
+    });
+    for (int16_t d = 0; d < design_slots; ++d)
+        if (variant_counts[d].count > 1) write_counts(variant_key(d).c_str(), variant_counts[d]);
+    write_counts("bv", bv_counts);
+}
+
+void SaverState::load_votes() {
+    reset_votes();
+    if (ignore_votes) return;
+    const String sv = read_value("sv");
+    votes_found = sv.length() ? 1 : 0;
+    if (!votes_found) return;
+    read_counts(sv, sv_counts, sv_probs);
+    for_each_history_table(*this, [](const char* key, Array<int32_t>& counts, Array<float>& probs, List<int16_t>&) {
+        if (std::strcmp(key, "sv") != 0) read_table(key, counts, probs);
+    });
+    for (int16_t d = 0; d < design_slots; ++d)
+        if (variant_counts[d].count > 1) read_table(variant_key(d).c_str(), variant_counts[d], variant_probs[d]);
+    read_table("bv", bv_counts, bv_probs);
+}
