@@ -34,11 +34,15 @@ void set_counts(Array<int32_t>& counts, const int32_t* start, uint16_t n) {
     for (uint16_t i = 0; i < counts.count; ++i) counts.data[i] = start[i];
 }
 
-int32_t add_wrapping(int32_t a, int32_t b) { return int32_t(uint32_t(a) + uint32_t(b)); }
+// One vote of the weight on a count: added (sign 1), or subtracted (sign -1) with a result
+// of 0 or less becoming 1.
+void add_vote(int32_t& count, int32_t weight, int16_t sign) {
+    count = int32_t(uint32_t(count) + uint32_t(sign * weight));
+    if (sign < 0 && count <= 0) count = 1;
+}
 
-// Adds (sign 1) or subtracts (sign -1, no result below 1) each history entry's recency
-// weight: n * n for the newest of n entries, down to 1 for the oldest. Values that are not
-// an index of the table are skipped.
+// A vote of each history entry's recency weight: n * n for the newest of n entries, down
+// to 1 for the oldest. Values that are not an index of the table are skipped.
 void vote_on(Array<int32_t>& counts, const List<int16_t>& history, int16_t sign) {
     const int32_t n = history.count;
     int32_t age = 0;
@@ -46,14 +50,12 @@ void vote_on(Array<int32_t>& counts, const List<int16_t>& history, int16_t sign)
          node = node == history.last ? nullptr : node->next, ++age) {
         const int16_t v = node->value;
         if (v < counts.base || v >= counts.base + counts.count) continue;
-        const int32_t weight = (n - age) * (n - age);
-        int32_t& c = counts[v];
-        c = add_wrapping(c, sign * weight);
-        if (sign < 0 && c <= 0) c = 1;
+        add_vote(counts[v], (n - age) * (n - age), sign);
     }
 }
 
-// Steps 1 to 4 of a vote, for (sign 1) or against (sign -1); then saved, histories cleared.
+// A vote for (sign 1) or against (sign -1) the recent choices and the current start mode;
+// then saved, and the histories cleared.
 void vote(SaverState& s, int16_t sign) {
     for_each_history_table(s, [&](const char*, Array<int32_t>& counts, Array<float>& probs, List<int16_t>& history) {
         vote_on(counts, history, sign);
@@ -63,12 +65,9 @@ void vote(SaverState& s, int16_t sign) {
         vote_on(s.variant_counts[d], s.variant_histories[d], sign);
         SaverState::normalise_votes(s.variant_counts[d], s.variant_probs[d]);
     }
-    if (s.start_mode >= 0 && s.start_mode < int16_t(s.bv_counts.count)) {
-        int32_t& c = s.bv_counts[s.start_mode];
-        c = add_wrapping(c, sign);
-        if (sign < 0 && c <= 0) c = 1;
-    }
+    if (s.start_mode >= 0 && s.start_mode < int16_t(s.bv_counts.count)) add_vote(s.bv_counts[s.start_mode], 1, sign);
     SaverState::normalise_votes(s.bv_counts, s.bv_probs);
+    s.votes_found = 1;
     s.save_votes();
     s.clear_histories();
 }
