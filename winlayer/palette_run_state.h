@@ -5,18 +5,16 @@
 
 #include <cstdint>
 
-// The values read while the application's own objects are not linked in; a test sets them.
+// The flags read while there is no saver window (before it is built, and in tests).
 struct RunStateStandIn {
-    const char* cmd_line = "";
     int16_t speed = 2;
     int16_t first_run = 0;
     int16_t safe_mode = 0;
-    uint32_t duration_total = 0;
 };
 
 extern RunStateStandIn run_state_stand_in;
 
-// The program's command line (App::cmd_line).
+// The program's command line (App::cmd_line); empty before WinMain gave it.
 const char* run_cmd_line();
 // SaverWin::speed, SaverWin::first_run and SaverWin::safe_mode of swin.
 int16_t run_speed();

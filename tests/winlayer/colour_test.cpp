@@ -139,7 +139,7 @@ TEST(Colour, RandomTakesAnEntryOfThePalette) {
             EXPECT_LT(c.value & 0xFFFF, 236u);
         }
     }
-    RunStateStandIn state;
+    test::RunState state;
     state.cmd_line = "-p";
     DisplayScope d(8, 12, state);
     Random probe = d.run.rand;
@@ -160,7 +160,7 @@ TEST(Colour, NextIsTheEntryAfterTheNearestInPaletteModeElseRandom) {
         c.next(1);
         EXPECT_EQ(c.value, PALETTEINDEX(0));
     }
-    RunStateStandIn state;
+    test::RunState state;
     state.cmd_line = "-p";
     DisplayScope d(8, 12, state);
     Random copy = d.run.rand;

@@ -65,7 +65,7 @@ TEST(Palette, ModeAndSizeFollowTheDepthAndTheCommandLine) {
         EXPECT_EQ(count, 236);
     }
     {
-        RunStateStandIn state;
+        test::RunState state;
         state.cmd_line = "/s -p";
         DisplayScope d(8, 11, state);
         EXPECT_EQ(d.palette().size, 256);
@@ -189,18 +189,18 @@ TEST(Palette, EarlyPicturesAndFirstRunsGetNoStripes) {
         Random probe = after(seed, 6);
         EXPECT_EQ(striped.front(), stripe_start(stripe_codes(probe)[0]));
     }
-    RunStateStandIn first = test::later_run();
+    test::RunState first = test::later_run();
     first.first_run = 1;
-    RunStateStandIn one_shown = test::later_run();
+    test::RunState one_shown = test::later_run();
     one_shown.duration_total = 1;
-    for (const RunStateStandIn& state : {one_shown, first}) {
+    for (const test::RunState& state : {one_shown, first}) {
         DisplayScope d(8, seed, state);
         EXPECT_NE(entries_of(d.palette()), striped);
     }
 }
 
 TEST(Palette, OutsidePaletteModeTheEntriesCopyTheSystemPalette) {
-    RunStateStandIn state;
+    test::RunState state;
     state.cmd_line = "-p";
     PALETTEENTRY system[256];
     for (bool fixed : {false, true}) {
@@ -238,7 +238,7 @@ TEST(Palette, ColourWrapsTheIndexAndNamesEntriesByMode) {
         EXPECT_EQ(p.colour(-237), PALETTEINDEX(235));
         EXPECT_EQ(p.colour(500), PALETTEINDEX(500 % 236));
     }
-    RunStateStandIn state;
+    test::RunState state;
     state.cmd_line = "-p";
     DisplayScope d(8, 5, state);
     const Palette& p = d.palette();
@@ -248,7 +248,7 @@ TEST(Palette, ColourWrapsTheIndexAndNamesEntriesByMode) {
 }
 
 TEST(Palette, NearestTakesTheLowestIndexOfATieAndStopsAtAnExactMatch) {
-    RunStateStandIn state;
+    test::RunState state;
     state.cmd_line = "-p";
     DisplayScope d(8, 5, state);
     Palette& p = d.palette();
@@ -317,7 +317,7 @@ TEST(Palette, RotationChangesNothingOnTheScreenAtTrueColourAndNothingOutsidePale
         }
         ReleaseDC(0, dc);
     }
-    RunStateStandIn state;
+    test::RunState state;
     state.cmd_line = "-p";
     DisplayScope d(8, 77, state);
     const std::vector<COLORREF> before = entries_of(d.palette());
