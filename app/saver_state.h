@@ -2,9 +2,9 @@
 // designs, the settings it holds, the vote and choice tables with their histories, the run
 // modes, the running design and the scheduler's flags and counters. SaverWin derives from
 // FrameWindow and then from this class, so these fields follow those of the window in this
-// order. The members here need no window: the settings (settings.cpp), the vote-weighted
-// choice interface (choice.cpp), the run modes (run_modes.cpp, spots.cpp) and the votes
-// (votes.cpp).
+// order. The members here need no window: the settings (settings_load.cpp), the
+// vote-weighted choice interface (choice.cpp), the run modes (run_modes.cpp, spots.cpp)
+// and the votes (votes.cpp, votes_file.cpp).
 #pragma once
 
 #include <cstdint>

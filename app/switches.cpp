@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "app/whole_number.h"
-#include "winlayer/app.h"
+#include "winlayer/palette_run_state.h"
 
 namespace {
 
 const char* find_switch(const char* sw) {
-    return app.cmd_line ? std::strstr(app.cmd_line, sw) : nullptr;
+    return std::strstr(run_cmd_line(), sw);
 }
 
 }  // namespace
