@@ -40,6 +40,12 @@ public:
     // inversion, the bitmaps directory (design 24 excluded without one), the speed and the
     // stored password.
     void load_settings();
+    // The first run of a new version: first_run when the setting "version" is empty or
+    // missing; on a first run safe mode is set ("image stretch" written "no") and the
+    // settings are imported from "Screen Saver.Kalvique"; a stored version other than
+    // `version` erases the votes; the version is then written. Without a first run,
+    // first_run is whether "-1" was given. Needs `version` loaded.
+    void check_first_run();
 
     // Vote-weighted choice interface. Seed offsets are design numbers or constants; the
     // offset plus run_seed seeds a local generator, so each key's order is fixed until the

@@ -7,6 +7,7 @@
 #include "app/saver_globals.h"
 #include "app/saver_state.h"
 #include "app/settings.h"
+#include "app_support.h"
 #include "platform/kernel/scratch_windows_dir.h"
 
 namespace {
@@ -152,6 +153,39 @@ TEST(Settings, NoImportWithoutAVersionInKalvique) {
     windows.write("control.ini", "[Screen Saver.Kalvique]\r\nversion=\r\nspeed=1\r\n");
     import_first_run_settings();
     EXPECT_STREQ(read_setting("speed", "missing").c_str(), "missing");
+}
+
+TEST(FirstRun, ImportsOnlyWhenNoVersionIsStored) {
+    const char kalvique[] = "[Screen Saver.Kalvique]\r\nversion=2\r\nspeed=1\r\n";
+    const char votes[] = "[votes]\r\nsv=1;2\r\n";
+    const struct {
+        const char* saver;  // the saver's section
+        const char* cmd_line;
+        int16_t first_run, safe_mode;
+        const char* speed;  // after the run
+        bool votes_kept;
+    } cases[] = {
+        {"", "/s", 1, 1, "1", true},
+        {"version=\r\n", "/s", 1, 1, "1", true},
+        {"version=4.0.3.7\r\n", "/s", 0, 0, "(missing)", true},
+        {"version=4.0.3.7\r\n", "/s -1", 1, 0, "(missing)", true},
+        {"version=4.0.3.6\r\n", "/s", 0, 0, "(missing)", false},
+    };
+    for (const auto& c : cases) {
+        kernel::ScratchWindowsDir windows;
+        windows.write("control.ini", std::string(kalvique) + "[Screen Saver.Mirovant]\r\n" + c.saver);
+        windows.write("mirovant.ini", votes);
+        test::RunSetup run(c.cmd_line);
+        SaverState s;
+        s.version = "4.0.3.7";
+        s.check_first_run();
+        EXPECT_EQ(s.first_run, c.first_run) << c.saver << c.cmd_line;
+        EXPECT_EQ(s.safe_mode, c.safe_mode) << c.saver;
+        EXPECT_STREQ(read_setting("speed", "(missing)").c_str(), c.speed) << c.saver;
+        EXPECT_STREQ(read_setting("image stretch", "(missing)").c_str(), c.safe_mode ? "no" : "(missing)");
+        EXPECT_STREQ(read_setting("version").c_str(), "4.0.3.7");
+        EXPECT_EQ(windows.read("mirovant.ini").find("sv=1;2") != std::string::npos, c.votes_kept) << c.saver;
+    }
 }
 
 }  // namespace
