@@ -133,6 +133,12 @@ void choose_mirrors(SpreadPlan& plan) {
         plan.shift = ftoi16(plan.pw / 2);
 }
 
+void add_middle_pane(const SpreadPlan& plan) {
+    const int16_t W = plan.width, H = plan.height;
+    append_pane(new_pane(int16_t(W / 4), int16_t(H / 4), int16_t(3 * W / 4), int16_t(3 * H / 4), 0, 0, 0));
+    swin->layout_count = 1;
+}
+
 bool has_drawn_layout() {
     ListIter<Pane*> it(panes);
     for (it.to_first(); it.cur; it++)
@@ -140,18 +146,15 @@ bool has_drawn_layout() {
     return false;
 }
 
-// Step 10. False when the panes are all outside every layout and the spread is to be
-// drawn again.
+// Step 10. False when no pane lies in a layout (none at all included) and the spread is
+// to be drawn again; the middle pane stands in for an empty list that a waiting message
+// (or the last redraw) left.
 bool finish_panes(SpreadPlan& plan) {
     if (panes.count == 1) long_spreads = 0;
     if (long_spreads == 1 && plan.inset_used == 0) long_spreads = 0;
     if (long_spreads == 2) shrink_in_perspective(plan.width, plan.height);
-    if (panes.count > 0 && !has_drawn_layout() && !message_waits()) return false;
-    if (panes.count == 0) {
-        const int16_t W = plan.width, H = plan.height;
-        append_pane(new_pane(int16_t(W / 4), int16_t(H / 4), int16_t(3 * W / 4), int16_t(3 * H / 4), 0, 0, 0));
-        swin->layout_count = 1;
-    }
+    if (!has_drawn_layout() && !message_waits()) return false;
+    if (panes.count == 0) add_middle_pane(plan);
     return true;
 }
 
@@ -199,7 +202,11 @@ void make_spread() {
         plan.inset = float(u() / 2);
         if (scheme != 0 && plan.type == 1) build_scheme(scheme, plan);
         else build_grid(plan);
-        if (finish_panes(plan) || attempt >= max_attempts) break;
+        if (finish_panes(plan)) break;
+        if (attempt >= max_attempts) {
+            if (panes.count == 0) add_middle_pane(plan);
+            break;
+        }
     }
     set_life(plan);
     swin->shrink_panes = int16_t(u() < rr(64));
