@@ -21,12 +21,12 @@ int16_t grid_step(int16_t side) { return int16_t(side / 64 > 0 ? side / 64 : 1);
 template <class Add>
 void add_line(int16_t a_side, int16_t b_side, int16_t step, Add add) {
     const int16_t r = run_rand().range(10, 3);
-    const double sign_a = draw();
-    const float slope = float(r * (2 * sign_a - 1));
+    const double tilt = draw();
+    const float slope = float(r * (2 * tilt - 1));
     const double at = draw();
-    const int32_t base = ftoi32(at * b_side);
-    const double sign_b = draw();
-    const float offset = float(base * (2 * sign_b - 1));
+    const int32_t start = ftoi32(at * b_side);
+    const double shift = draw();
+    const float offset = float(start * (2 * shift - 1));
     for (int32_t a = 0; a < a_side; a += step) {
         const int32_t b = ftoi32(a * double(slope) + offset);
         if (b >= 0 && b < b_side) add(int16_t(a), int16_t(b));
