@@ -1,0 +1,23 @@
+// The program's flow of control: WinMain builds the window layer's module statics and the
+// block list that owns every pooled block, keeps its arguments in app
+// and hands over to saver_main, which shows a dialog or runs the saver window's message
+// loop; afterwards the pooled memory and the statics are released and the exit code (the
+// WM_QUIT wParam) is returned.
+#include "platform/win16.h"
+#include "utility/block_list.h"
+#include "winlayer/statics.h"
+#include "winlayer/win_main.h"
+
+int16_t WinMain(HINSTANCE instance, HINSTANCE prev_instance, const char* cmd_line, int16_t show) {
+    build_module_statics();
+    int16_t code = 0;
+    {
+        BlockList blocks;
+        block_list = &blocks;
+        app.init(instance, prev_instance, cmd_line, show);
+        saver_main(app);
+        code = app.exit_code;
+    }
+    destroy_module_statics();
+    return code;
+}
