@@ -1,8 +1,8 @@
 // The program's flow of control: WinMain builds the window layer's module statics and the
-// block list that owns every pooled block, keeps its arguments in app
-// and hands over to saver_main, which shows a dialog or runs the saver window's message
-// loop; afterwards the pooled memory and the statics are released and the exit code (the
-// WM_QUIT wParam) is returned.
+// block list that owns every pooled block, keeps its arguments in app and hands over to
+// saver_main, which shows a dialog or runs the saver window's message loop; afterwards the
+// pooled memory and the statics are released and the exit code (the WM_QUIT wParam) is
+// returned.
 #include "platform/win16.h"
 #include "utility/block_list.h"
 #include "winlayer/statics.h"
