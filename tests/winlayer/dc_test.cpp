@@ -162,10 +162,11 @@ TEST_F(Shapes, FillScreenCoversTheWholeScreen) {
     EXPECT_EQ(lit(0, 0, W, H), W * H);
     const Point triangle[] = {{0, 0}, {20, 0}, {0, 20}};
     PatBlt(screen, 0, 0, W, H, BLACKNESS);
+    const int32_t regions = gdi_testing::live_objects(gdi::ObjectKind::Region);
     dc.fill_polygon(triangle, 3, white_brush);
     EXPECT_TRUE(white(2, 2));
     EXPECT_FALSE(white(18, 18));
-    EXPECT_EQ(gdi_testing::live_objects(gdi::ObjectKind::Region), 0);  // the fill's region went
+    EXPECT_EQ(gdi_testing::live_objects(gdi::ObjectKind::Region), regions);  // the fill's region went
 }
 
 }  // namespace
