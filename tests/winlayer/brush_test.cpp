@@ -82,9 +82,15 @@ TEST(Brush, EveryKindIsDeletedWithItsHolderAndTheNullBrushNever) {
             Brush b(kind);
             EXPECT_EQ(pattern_bitmap, 0);
             EXPECT_EQ(b.owned, kind == 1 || kind == 5 ? 0 : 1) << kind;
-            if (kind == 1) EXPECT_EQ(b.handle, stock_null);
-            if (kind == 5) EXPECT_EQ(b.handle, 0);  // no such kind: nothing made
-            if (kind < 5) EXPECT_EQ(gdi_testing::live_objects(), live + (kind == 1 ? 0 : 1)) << kind;
+            if (kind == 1) {
+                EXPECT_EQ(b.handle, stock_null);
+            }
+            if (kind == 5) {  // no such kind: nothing made
+                EXPECT_EQ(b.handle, 0);
+            }
+            if (kind < 5) {
+                EXPECT_EQ(gdi_testing::live_objects(), live + (kind == 1 ? 0 : 1)) << kind;
+            }
         }
         EXPECT_EQ(gdi_testing::live_objects(), live) << kind;
     }
@@ -119,7 +125,9 @@ TEST(Brush, ARandomBrushDrawsItsColourThenItsKind) {
         const Brush b(RandomBrush{1});
         const LOGBRUSH lb = described(b.handle);
         ASSERT_EQ(lb.lbStyle, style_of_kind[kind]) << k;
-        if (kind == 0) EXPECT_EQ(lb.lbColor, PALETTEINDEX(WORD(index)));
+        if (kind == 0) {
+            EXPECT_EQ(lb.lbColor, PALETTEINDEX(WORD(index)));
+        }
         ++count[kind];
     }
     EXPECT_GT(count[0], count[1]);

@@ -64,7 +64,9 @@ TEST(Colour, ChannelOperationsOnATableOfInputs) {
             c.op(colour);
             EXPECT_EQ(channels(colour), c.out) << c.what << " at depth " << depth;
             // A made colour is a plain RGB at true colour, else palette-relative.
-            if (std::string(c.what) != "jitter 0") EXPECT_EQ(colour.value >> 24, depth == 24 ? 0u : 2u) << c.what;
+            if (std::string(c.what) != "jitter 0") {
+                EXPECT_EQ(colour.value >> 24, depth == 24 ? 0u : 2u) << c.what;
+            }
         }
     }
 }

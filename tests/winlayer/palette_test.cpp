@@ -176,6 +176,45 @@ TEST(Palette, LongRampsAsLongAsThePaletteMakeItAllBlack) {
     for (COLORREF c : entries_of(d.palette())) EXPECT_EQ(c, RGB(0, 0, 0));
 }
 
+// The final colour of a fill of random ramps, drawn as the fill draws it after the drift
+// steps, the continuity, the layout draw and the ramp lengths.
+COLORREF ramps_final_colour(int32_t seed, uint16_t m) {
+    Random r = after(seed, 1);  // the palette mode's draw
+    int16_t drift[3];
+    for (int16_t& step : drift) {
+        step = int16_t(int(r.uniform() * 5) - 3);
+        if (step == 0) step = 1;
+    }
+    r.next();  // continuity
+    r.next();  // the layout
+    int lo, hi;
+    do {
+        lo = r.range(m, 4) + 2;
+        hi = r.range(m, 2) + 2;
+    } while (hi < lo);
+    if (r.uniform() < 0.75) return RGB(0, 0, 0);
+    const int red = r.range(256, drift[0]);
+    const int green = r.range(256, drift[1]);
+    const int blue = r.range(256, drift[2]);
+    return RGB(BYTE(red), BYTE(green), BYTE(blue));
+}
+
+TEST(Palette, RandomRampsEndAtTheFinalColour) {
+    int black = 0, coloured = 0;
+    for (int32_t seed = 1; seed < 400 && (black < 3 || coloured < 3); ++seed) {
+        Random r(seed);
+        if (draw(r, 6) < 0.075) continue;  // not random ramps
+        for (const test::RunState& state : {test::RunState{}, test::later_run()}) {
+            const COLORREF f = ramps_final_colour(seed, state.duration_total > 1 ? 236 : 59);
+            DisplayScope d(8, seed, state);
+            EXPECT_EQ(entries_of(d.palette()).back(), f) << seed;
+            ++(f == RGB(0, 0, 0) ? black : coloured);
+        }
+    }
+    EXPECT_GE(black, 3);
+    EXPECT_GE(coloured, 3);
+}
+
 TEST(Palette, EarlyPicturesAndFirstRunsGetNoStripes) {
     // A seed whose sixth draw chooses stripes later in a run.
     const int32_t seed = find_seed([](Random& r) {
