@@ -116,7 +116,7 @@ TEST_F(SpreadTest, FullScreenSwitchMakesOnePaneWithFourDraws) {
         make_spread();
         EXPECT_EQ(pane_rects(), (std::vector<PaneRect>{{0, 0, int16_t(s.width - 1), int16_t(s.height - 1), 0, 0, 1}}));
         expected.next();  // the type
-        const int32_t v = expected.next();
+        const int32_t v = int32_t(std::trunc(expected.next() * 1e-9 * 1e9));
         const double shrink = expected.uniform(), chance = expected.uniform();
         EXPECT_EQ(spread_life, int32_t(std::trunc(double(v) * s.width / 1e9 * s.height + 1)) * 256) << s.name;
         EXPECT_EQ(swin->shrink_panes, int16_t(shrink < swin->run_rands[64]));
@@ -135,7 +135,8 @@ TEST_F(SpreadTest, LifeOfLongSpreadsOnLargeScreensSaturates) {
         long_spreads = 1;
         make_spread();
         expected.next();
-        const int64_t base = int64_t(std::trunc(double(expected.next()) * 1920 / 1e9 * 1080 + 1));
+        const double v = std::trunc(expected.next() * 1e-9 * 1e9);
+        const int64_t base = int64_t(std::trunc(v * 1920 / 1e9 * 1080 + 1));
         const int64_t life = base * 256 * 8;
         if (life > INT32_MAX) {
             EXPECT_EQ(spread_life, INT32_MAX);
