@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "app/saver_win.h"
 #include "core/angle.h"
@@ -17,7 +18,12 @@ namespace {
 
 class LayoutTest : public CoreTest {
 protected:
-    Saver saver;
+    void SetUp() override {
+        CoreTest::SetUp();
+        design = std::make_unique<Saver>();
+    }
+    std::unique_ptr<Saver> design;
+    Saver& saver() { return *design; }
 };
 
 TEST_F(LayoutTest, NeverPicksAPaneOutsideEveryLayout) {
@@ -29,11 +35,11 @@ TEST_F(LayoutTest, NeverPicksAPaneOutsideEveryLayout) {
     add_pane(0, 0, 9, 29, 5);
     bool saw[6] = {};
     for (int32_t k = 1; k <= 200; ++k) {
-        saver.rand.set_seed(k);
-        choose_layout(saver);
-        ASSERT_TRUE(saver.layout == 2 || saver.layout == 5) << saver.layout;
-        saw[saver.layout] = true;
-        if (saver.layout == 2) {
+        saver().rand.set_seed(k);
+        choose_layout(saver());
+        ASSERT_TRUE(saver().layout == 2 || saver().layout == 5) << saver().layout;
+        saw[saver().layout] = true;
+        if (saver().layout == 2) {
             EXPECT_EQ(layout_width, 100);
             EXPECT_EQ(layout_height, 60);
         } else {
@@ -48,23 +54,23 @@ TEST_F(LayoutTest, AWaitingMessageGivesLayoutZeroMeasuredByTheFirstPane) {
     add_pane(10, 10, 49, 29, -1);
     add_pane(0, 0, 99, 99, -1);
     message_after(0);
-    choose_layout(saver);
-    EXPECT_EQ(saver.layout, 0);
+    choose_layout(saver());
+    EXPECT_EQ(saver().layout, 0);
     EXPECT_EQ(layout_width, 40);
     EXPECT_EQ(layout_height, 20);
 }
 
 TEST_F(LayoutTest, EveryPaneOutsideTheLayoutsEndsWithoutAMessage) {
     add_pane(10, 10, 49, 29, -1);
-    choose_layout(saver);  // the redraws are bounded
-    EXPECT_EQ(saver.layout, 0);
+    choose_layout(saver());  // the redraws are bounded
+    EXPECT_EQ(saver().layout, 0);
     EXPECT_EQ(layout_width, 40);
 }
 
 TEST_F(LayoutTest, NoPanesGiveLayoutZeroAndTheScreen) {
     use_screen(screens[2]);
-    choose_layout(saver);
-    EXPECT_EQ(saver.layout, 0);
+    choose_layout(saver());
+    EXPECT_EQ(saver().layout, 0);
     EXPECT_EQ(layout_width, 768);
     EXPECT_EQ(layout_height, 1024);
 }
@@ -73,27 +79,27 @@ TEST_F(LayoutTest, LargeListsAreIndexedWholly) {
     for (int32_t i = 0; i < 40000; ++i) panes.append(new Pane(0, 0, 1, 1, 0, 0, -1));
     add_pane(0, 0, 7, 7, 3);
     for (int32_t k = 1; k <= 3; ++k) {
-        saver.rand.set_seed(k);
-        choose_layout(saver);
-        EXPECT_EQ(saver.layout, 3);
+        saver().rand.set_seed(k);
+        choose_layout(saver());
+        EXPECT_EQ(saver().layout, 3);
     }
 }
 
 TEST_F(LayoutTest, PaneRowsOfTheViewEdges) {
-    saver.view.reset();
+    saver().view.reset();
     add_pane(0, 0, 99, 99);
     add_pane(200, 100, 299, 199, 1, 0, 1);  // mirrored in y
-    set_pane_rows(saver, -1);
+    set_pane_rows(saver(), -1);
     std::vector<int16_t> rows;
     ListIter<Pane*> it(panes);
     for (it.to_first(); it.cur; it++) rows.push_back(it.cur->value->row);
     EXPECT_EQ(rows, (std::vector<int16_t>{0, 200}));
-    set_pane_rows(saver, 1);
+    set_pane_rows(saver(), 1);
     it.to_first();
     EXPECT_EQ(it.cur->value->row, 100);
     it++;
     EXPECT_EQ(it.cur->value->row, 100);
-    set_pane_rows(saver, 0.5f);
+    set_pane_rows(saver(), 0.5f);
     it.to_first();
     EXPECT_EQ(it.cur->value->row, 75);  // trunc(50.5 + 50 * 0.5)
 }
@@ -128,7 +134,7 @@ WarpCounts warp_counts(Saver& s, int32_t seeds) {
 }
 
 TEST_F(LayoutTest, WarpListsByTypeAndShapeStyle) {
-    const WarpCounts free = warp_counts(saver, 400);
+    const WarpCounts free = warp_counts(saver(), 400);
     EXPECT_EQ(free.min_count, 1);
     EXPECT_EQ(free.max_count, 6);
     EXPECT_EQ(free.unused_nonzero, 0);
@@ -136,28 +142,28 @@ TEST_F(LayoutTest, WarpListsByTypeAndShapeStyle) {
     EXPECT_GT(free.codes[3] + free.codes[7], 0);
 
     spread_type = 8;  // only code 0 passes: another code stays only after 12 refusals
-    const WarpCounts only_zero = warp_counts(saver, 400);
+    const WarpCounts only_zero = warp_counts(saver(), 400);
     EXPECT_LT(only_zero.used - only_zero.codes[0], only_zero.used / 20);
     EXPECT_GT(only_zero.codes[0], 0);
 
     spread_type = 10;
     swin->blob_shape = 2;
-    const WarpCounts refused = warp_counts(saver, 400);
+    const WarpCounts refused = warp_counts(saver(), 400);
     for (int16_t c : {2, 3, 7, 11}) EXPECT_LT(refused.codes[c], refused.used / 100 + 2) << c;
 }
 
 TEST_F(LayoutTest, AWaitingMessageKeepsTheFirstCodes) {
     spread_type = 9;
     message_after(0);
-    const WarpCounts w = warp_counts(saver, 200);
+    const WarpCounts w = warp_counts(saver(), 200);
     EXPECT_GT(w.used - w.codes[0], w.used / 10);  // refused codes stand
 }
 
 TEST_F(LayoutTest, AngleIsStoredAsAFloatWithItsSineAndCosine) {
-    set_angle(saver, 2.0943951023931957);
-    EXPECT_EQ(saver.angle, 2.0943951023931957f);
-    EXPECT_EQ(saver.angle_sin, float(std::sin(double(2.0943951023931957f))));
-    EXPECT_EQ(saver.angle_cos, float(std::cos(double(2.0943951023931957f))));
+    set_angle(saver(), 2.0943951023931957);
+    EXPECT_EQ(saver().angle, 2.0943951023931957f);
+    EXPECT_EQ(saver().angle_sin, float(std::sin(double(2.0943951023931957f))));
+    EXPECT_EQ(saver().angle_cos, float(std::cos(double(2.0943951023931957f))));
 }
 
 }  // namespace

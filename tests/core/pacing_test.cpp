@@ -1,6 +1,8 @@
 // Ending and holding a picture, and its time limit, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/saver_win.h"
 #include "core/pacing.h"
 #include "core/spread.h"
@@ -15,14 +17,18 @@ class PacingTest : public CoreTest {
 protected:
     // A design started `elapsed` milliseconds ago on a clock that stands still.
     TestSaver& started(int32_t elapsed, int16_t duration) {
+        if (!design) design = std::make_unique<TestSaver>();
+        TestSaver& saver = *design;
+        quiet(saver);
         user_testing::set_virtual_clock(0);
         user_testing::advance_clock(3600000);
         saver.start_ms = crt::clock_ms() - elapsed;
         saver.duration_value = duration;
         saver.ic = 1000;
+        saver.decr = 1;
         return saver;
     }
-    TestSaver saver;
+    std::unique_ptr<TestSaver> design;
 };
 
 TEST_F(PacingTest, TimeIsUpByMinutesAndSpeed) {

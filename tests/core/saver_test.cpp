@@ -33,6 +33,7 @@ TEST_F(SaverTest, BaseAnswers) {
 
 TEST_F(SaverTest, SpreadSlotsCallDrawExceptEleven) {
     CountingSaver s;
+    quiet(s);
     s.draw_spread4();
     s.draw_spread5();
     s.draw_spread8();
@@ -53,6 +54,7 @@ TEST_F(SaverTest, SpreadSlotsCallDrawExceptEleven) {
 
 TEST_F(SaverTest, BaseDrawDeclinesAfterOneStep) {
     Saver s;
+    quiet(s);
     s.ic = 100;
     s.decr = 3;
     s.colour_countdown = 70;

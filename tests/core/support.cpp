@@ -66,6 +66,7 @@ void CoreTest::SetUp() {
     seed(12345);
     use_screen(screens[0]);
     new SaverWin;
+    if (!display.palette) display.make_palette();
     Random table(777);
     for (int16_t i = 0; i < swin->run_rands.count; ++i) swin->run_rands[i] = float(table.uniform());
     swin->speed = 2;
@@ -74,7 +75,7 @@ void CoreTest::SetUp() {
     duration_total = 100;
     units_since_clear = 100;
     spread_type = 1;
-    spread_life = 0;
+    spread_life = 1000000;  // designs built by a test keep the test's spread
     long_spreads = 0;
     message_after(-1);
     app_hooks.message_waits = message_waiting;
@@ -91,6 +92,13 @@ void CoreTest::TearDown() {
     app_hooks.message_waits = nullptr;
     user::set_message_box_hook(nullptr);
     user::set_message_beep_hook(nullptr);
+}
+
+void quiet(Saver& s) {
+    s.colour_countdown = s.width_countdown = 1000000000;
+    s.bounce = 0;
+    s.rotation_mode = 0;
+    s.step_delay = 0;
 }
 
 void CoreTest::use_screen(const Screen& s) {

@@ -48,6 +48,11 @@ std::vector<PaneRect> pane_rects();
 Pane* add_pane(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t layout = 0, int16_t flip_x = 0,
                int16_t flip_y = 0);
 
+// Keeps a design's steps from changing its colour, pen width or palette and from waiting.
+void quiet(Saver& s);
+
+// Designs are built in the tests (after SetUp), never as fixture members: their base
+// constructor reads the saver window and may draw a spread.
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override;
