@@ -12,6 +12,7 @@
 #include "platform/win16/gdi.h"
 #include "platform/win16/gdi_text.h"
 #include "platform/win16/user.h"
+#include "platform/win16/dialog.h"
 #include "platform/win16/msgbox.h"
 
 // The program's entry point, called by the layer's main with the command line joined from argv.

@@ -22,6 +22,10 @@ public:
     // Shows the screen surface as it is now.
     virtual void present() = 0;
     virtual void set_cursor(Cursor cursor) = 0;
+    // Shows only the part of the screen at (x, y) of width x height, in a window of that
+    // size at that place of the display (dialogs that are the program's only windows); a
+    // zero size shows the whole screen again. Presenters without a window ignore it.
+    virtual void set_view(int16_t, int16_t, int16_t, int16_t) {}
     virtual void warp_cursor(int16_t x, int16_t y) = 0;
     // Whether wait() passes real time (the headless presenter on a virtual clock does not).
     virtual bool waits_in_real_time() const = 0;

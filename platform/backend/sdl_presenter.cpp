@@ -10,6 +10,7 @@
 #include "platform/backend/desktop_image.h"
 #include "platform/backend/presenter.h"
 #include "platform/backend/sdl_keymap.h"
+#include "platform/backend/window_size_view.h"
 #include "platform/gdi/screen.h"
 #include "platform/layer_settings.h"
 #include "platform/user/input.h"
@@ -68,6 +69,7 @@ public:
         SDL_GetWindowSize(window_, &area.w, &area.h);
         width_ = area.w;
         height_ = area.h;
+        view_.init(area, !windowed);
         gdi::init_screen(int16_t(width_), int16_t(height_), int16_t(s.depth));
         if (desktop.size() != size_t(width_) * size_t(height_)) desktop = desktop_colour_image(width_, height_);
         gdi::load_screen_xrgb(desktop.data(), width_ * 4);
@@ -94,6 +96,10 @@ public:
     }
 
     void present() override {
+        if (!view_.whole()) {
+            view_.present(window_, staging_);
+            return;
+        }
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface || surface->w < width_ || surface->h < height_) return;
         if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
@@ -120,7 +126,14 @@ public:
         SDL_ShowCursor(SDL_ENABLE);
     }
 
-    void warp_cursor(int16_t x, int16_t y) override { SDL_WarpMouseInWindow(window_, x, y); }
+    void set_view(int16_t x, int16_t y, int16_t w, int16_t h) override {
+        view_.set(window_, x, y, w, h);
+        present();
+    }
+
+    void warp_cursor(int16_t x, int16_t y) override {
+        SDL_WarpMouseInWindow(window_, view_.window_x(x), view_.window_y(y));
+    }
     bool waits_in_real_time() const override { return true; }
 
 private:
@@ -147,12 +160,12 @@ private:
                 // The layout's character for the key just pressed, for TranslateMessage.
                 if (last_down_.vk) user::set_layout_char(last_down_.scan, last_down_.extended, first_char(e.text.text));
                 break;
-            case SDL_MOUSEMOTION: user::post_mouse_move(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEMOTION: user::post_mouse_move(view_.screen_x(e.motion.x), view_.screen_y(e.motion.y)); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                         : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-                user::post_mouse_move(e.button.x, e.button.y);
+                user::post_mouse_move(view_.screen_x(e.button.x), view_.screen_y(e.button.y));
                 user::post_mouse_button(b, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
             }
@@ -183,6 +196,7 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> staging_;
     std::array<SDL_Cursor*, 11> cursors_{};
+    WindowView view_;
     WinKey last_down_;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/user/message_box.h"
 
 #include <cstdio>
+#include <string_view>
 
+#include "platform/backend/presenter.h"
+#include "platform/user/dialog/message_box_window.h"
 #include "platform/win16/msgbox.h"
 
 namespace user {
@@ -43,6 +46,8 @@ void set_message_beep_hook(std::function<void(UINT)> hook) { beep_hook() = std::
 int16_t MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     const user::MessageBoxCall call{owner, text ? text : "", caption ? caption : "Error", type};
     if (user::box_hook()) return user::box_hook()(call);
+    // On a screen someone looks at the box is drawn; headless it is written out.
+    if (std::string_view(backend::presenter().name()) == "sdl") return user::dialog::drawn_message_box(call);
     return user::headless_message_box(call);
 }
 

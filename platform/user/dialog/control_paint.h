@@ -1,0 +1,28 @@
+// Drawing pieces the controls share: plain fills and outlines in a colour, the raised and
+// sunken edges of the Windows 3.1 look, the colours a control asks its parent for, and
+// the font controls draw in.
+#pragma once
+
+#include "platform/win16.h"
+
+namespace user::dialog {
+
+void fill(HDC dc, const RECT& r, COLORREF colour);
+void fill(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom, COLORREF colour);
+// An outline one pixel wide just inside the rectangle.
+void outline(HDC dc, const RECT& r, COLORREF colour);
+// Raised edge: `light` pixels of highlight on the top and left, `dark` pixels of shadow on
+// the bottom and right, just inside the rectangle.
+void raised_edge(HDC dc, const RECT& r, int16_t light, int16_t dark);
+
+// Sends WM_CTLCOLOR to the control's parent (the kind is a CTLCOLOR_ value), which sets
+// the DC's colours and answers the background brush; the default colours when it answers 0.
+HBRUSH control_colours(HWND control, HDC dc, WORD kind);
+
+// Selects the font dialogs and their controls draw in, the system font; answers the font
+// it replaced.
+HGDIOBJ select_dialog_font(HDC dc);
+
+RECT client_rect(HWND window);
+
+}  // namespace user::dialog
