@@ -1,9 +1,8 @@
 #include "core/spread.h"
 
-#include <cstring>
-
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
+#include "app/switches.h"
 #include "core/layout_schemes.h"
 #include "core/panes.h"
 #include "core/spread_plan.h"
@@ -11,7 +10,6 @@
 #include "platform/win16/crt.h"
 #include "utility/app_hooks.h"
 #include "utility/random.h"
-#include "winlayer/app.h"
 #include "winlayer/display.h"
 
 int16_t spread_type = 1;
@@ -33,7 +31,7 @@ int16_t coin() { return ftoi16(2 * u()); }
 double rr(int16_t i) { return swin->run_rands[i]; }
 double power(double v, double e) { return crt::pow(v, e); }
 
-// Step 2: the type by the spread family.
+// The type by the spread family.
 void choose_type(SpreadPlan& plan) {
     if (plan.mode == 1) spread_type = int16_t(ftoi16(2 * u()) + 4);
     else if (plan.mode == 2) spread_type = int16_t(ftoi16(5 * u()) + 8);
@@ -41,7 +39,7 @@ void choose_type(SpreadPlan& plan) {
     plan.type = spread_type;
 }
 
-// Steps 4 and 5: rows, then columns (at least 1, also on a portrait screen).
+// Rows, then columns (at least 1, also on a portrait screen).
 void choose_grid(SpreadPlan& plan) {
     const int16_t t = plan.type;
     Random& r = run_rand();
@@ -57,7 +55,7 @@ void choose_grid(SpreadPlan& plan) {
     if (plan.cols < 1) plan.cols = 1;
 }
 
-// Step 6: margins and pane sizes by type; other types keep the previous values. True
+// Margins and pane sizes by type; other types keep the previous values. True
 // when the panes are at least 8 pixels wide and high.
 bool choose_sizes(SpreadPlan& plan) {
     const double W = plan.width, H = plan.height, f = run_fraction;
@@ -119,7 +117,7 @@ bool choose_sizes(SpreadPlan& plan) {
     return !(plan.pw < 8 || plan.ph < 8);
 }
 
-// Steps 7 and 8: mirrors, whole-number sizes and the brick shift.
+// Mirrors, whole-number sizes and the brick shift.
 void choose_mirrors(SpreadPlan& plan) {
     const bool not_two = plan.mode != 2;
     plan.fx = int16_t((coin() != 0 && plan.rows > 1 && not_two) || ((plan.type == 10 || plan.type == 11) && plan.cols == 2));
@@ -146,9 +144,9 @@ bool has_drawn_layout() {
     return false;
 }
 
-// Step 10. False when no pane lies in a layout (none at all included) and the spread is
-// to be drawn again; the middle pane stands in for an empty list that a waiting message
-// (or the last redraw) left.
+// The panes' last touches. False when no pane lies in a layout (an empty list included)
+// and the spread is to be drawn again; the middle pane stands in for an empty list that a
+// waiting message (or the last redraw) left.
 bool finish_panes(SpreadPlan& plan) {
     if (panes.count == 1) long_spreads = 0;
     if (long_spreads == 1 && plan.inset_used == 0) long_spreads = 0;
@@ -158,7 +156,7 @@ bool finish_panes(SpreadPlan& plan) {
     return true;
 }
 
-// Step 11: the lifetime in budget units. The base is nearly u * W * H + 1; its multiples
+// The lifetime in budget units. The base is nearly u * W * H + 1; its multiples
 // are taken in 64 bits and kept within the 32-bit range on large screens.
 void set_life(const SpreadPlan& plan) {
     const int32_t v = ftoi32(u() * 1e9);
@@ -167,8 +165,6 @@ void set_life(const SpreadPlan& plan) {
     if (long_spreads == 1) life *= 8;
     spread_life = sat32(life);
 }
-
-bool full_screen_switch() { return app.cmd_line && std::strstr(app.cmd_line, "-f"); }
 
 }  // namespace
 
@@ -182,7 +178,7 @@ void make_spread() {
         clear_panes();
         for (int32_t sizes = 1;; ++sizes) {
             choose_type(plan);
-            if (full_screen_switch()) {
+            if (has_switch("-f")) {
                 full_screen = true;
                 break;
             }
