@@ -1,9 +1,11 @@
 // The program's flow of control: WinMain builds the window layer's module statics and the
-// block list that owns every pooled block, keeps its arguments in app and hands over to
+// block list that owns every pooled block, registers the resources (dialogs, the version
+// string, the icon "APP_ICON"), keeps its arguments in app and hands over to
 // saver_main, which shows a dialog or runs the saver window's message loop; afterwards the
 // pooled memory and the statics are released and the exit code (the WM_QUIT wParam) is
 // returned.
 #include "platform/win16.h"
+#include "resources/resources.h"
 #include "utility/block_list.h"
 #include "winlayer/statics.h"
 #include "winlayer/win_main.h"
@@ -14,6 +16,7 @@ int16_t WinMain(HINSTANCE instance, HINSTANCE prev_instance, const char* cmd_lin
     {
         BlockList blocks;
         block_list = &blocks;
+        register_resources();
         app.init(instance, prev_instance, cmd_line, show);
         saver_main(app);
         code = app.exit_code;
