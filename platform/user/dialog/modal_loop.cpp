@@ -36,6 +36,10 @@ int16_t run_modal(const DialogSpec& spec, DLGPROC proc) {
     DialogState state;
     state.proc = proc;
     HWND owner = IsWindow(spec.owner) ? spec.owner : 0;
+    // Disabling the owner takes the focus from it: an owning dialog keeps it to give back.
+    DialogState* owner_dialog = find_dialog(owner);
+    HWND focus = GetFocus();
+    if (owner_dialog && focus && IsChild(owner, focus)) owner_dialog->saved_focus = focus;
     bool disabled_owner = owner && IsWindowEnabled(owner);
     if (disabled_owner) EnableWindow(owner, FALSE);
     DialogSpec s = spec;

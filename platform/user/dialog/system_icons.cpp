@@ -1,4 +1,4 @@
-// Each icon is a 32 x 32 picture made from a few shapes: a disc or a balloon in a frame,
+// Each icon is a 32 x 32 picture made from a few shapes: a stop sign, a window, or a disc
 // with a sign on it drawn from a small pixel font doubled in size.
 #include "platform/user/dialog/system_icons.h"
 
@@ -11,11 +11,11 @@ namespace {
 constexpr uint32_t black = 0x000000, white = 0xFFFFFF, red = 0xFF0000, yellow = 0xFFFF00;
 constexpr uint32_t blue = 0x0000FF, navy = 0x000080;
 
-// Signs of 5 x 7 pixels, one string per row, '#' set.
-using Sign = std::array<const char*, 7>;
-constexpr Sign question = {" ### ", "#   #", "    #", "   # ", "  #  ", "     ", "  #  "};
-constexpr Sign exclamation = {"  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "     ", "  #  "};
-constexpr Sign information = {"  #  ", "     ", " ##  ", "  #  ", "  #  ", "  #  ", " ### "};
+// Signs of 7 x 9 pixels, one string per row, '#' set; drawn with each pixel 2 x 2.
+using Sign = std::array<const char*, 9>;
+constexpr Sign question = {" ##### ", "##   ##", "##   ##", "    ## ", "   ##  ", "   ##  ", "       ", "   ##  ", "   ##  "};
+constexpr Sign exclamation = {"  ###  ", "  ###  ", "  ###  ", "  ###  ", "   #   ", "   #   ", "       ", "  ###  ", "  ###  "};
+constexpr Sign information = {"   ##  ", "   ##  ", "       ", " ####  ", "   ##  ", "   ##  ", "   ##  ", "   ##  ", " ######"};
 
 class Picture {
 public:
@@ -37,13 +37,13 @@ public:
                 if (d < r) set(x, y, d >= r - 1.5 ? edge : inside);
             }
     }
-    // The sign with its top-left corner at (x, y), each of its pixels 3 x 3.
-    void sign(const Sign& s, int x, int y, uint32_t colour) {
-        for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 5; ++col)
+    // The sign in the middle, each of its pixels 2 x 2.
+    void sign(const Sign& s, uint32_t colour) {
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 7; ++col)
                 if (s[size_t(row)][col] == '#')
-                    for (int dy = 0; dy < 3; ++dy)
-                        for (int dx = 0; dx < 3; ++dx) set(x + col * 3 + dx, y + row * 3 + dy, colour);
+                    for (int dy = 0; dy < 2; ++dy)
+                        for (int dx = 0; dx < 2; ++dx) set(9 + col * 2 + dx, 7 + row * 2 + dy, colour);
     }
     const kernel::IconImage& image() const { return image_; }
 
@@ -76,19 +76,10 @@ kernel::IconImage hand() {
     return p.image();
 }
 
-kernel::IconImage balloon(uint16_t id, const Sign& s, uint32_t sign_colour) {
+kernel::IconImage sign_on_disc(uint16_t id, const Sign& s, uint32_t disc_colour, uint32_t sign_colour) {
     Picture p(id);
-    p.disc(14.0, black, white);
-    for (int i = 0; i < 5; ++i)  // the balloon's tail, bottom left
-        for (int x = 4 + i; x < 10; ++x) p.set(x, 26 + i, i == 4 || x == 4 + i ? black : white);
-    p.sign(s, 8, 5, sign_colour);
-    return p.image();
-}
-
-kernel::IconImage exclamation_sign() {
-    Picture p(32515);
-    p.disc(15.0, black, yellow);
-    p.sign(exclamation, 8, 5, black);
+    p.disc(15.0, black, disc_colour);
+    p.sign(s, sign_colour);
     return p.image();
 }
 
@@ -96,8 +87,8 @@ kernel::IconImage exclamation_sign() {
 
 const kernel::IconImage* system_icon_picture(uint16_t id) {
     static const std::array<kernel::IconImage, 5> pictures = {
-        application(), hand(), balloon(32514, question, blue), exclamation_sign(),
-        balloon(32516, information, navy)};
+        application(), hand(), sign_on_disc(32514, question, white, blue), sign_on_disc(32515, exclamation, yellow, black),
+        sign_on_disc(32516, information, white, navy)};
     if (id < 32512 || id > 32516) return nullptr;
     return &pictures[id - 32512];
 }
