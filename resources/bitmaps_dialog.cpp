@@ -17,7 +17,8 @@ kernel::DialogTemplate bitmaps_dialog() {
         auto_check_box_left_text(222, "Show &Often:", {8, 34, 78, 12}),
         push_button(1, "&Save", {8, 80, 46, 14}),
         push_button(2, "&Cancel", {80, 80, 46, 14}),
-        left_text(-1, "In 256-color mode, bitmaps will be displayed using the colors currently in use by Mirovant.",
+        left_text(-1,
+                  "In 256-color mode, bitmaps will be displayed using the colors currently in use by Mirovant.",
                   {8, 52, 162, 20}),
     };
     return d;

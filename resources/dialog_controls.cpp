@@ -44,7 +44,8 @@ kernel::DialogControl centred_text(int16_t id, const char* text, Box box) {
 }
 
 kernel::DialogControl edit(int16_t id, Box box, uint32_t extra_style) {
-    return control("EDIT", id, "", ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | extra_style, box);
+    return control("EDIT", id, "", ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP | extra_style,
+                   box);
 }
 
 kernel::DialogControl multi_line_edit(int16_t id, Box box) {

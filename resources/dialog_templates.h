@@ -8,10 +8,10 @@ namespace resources {
 // Every dialog's caption.
 constexpr const char* dialog_caption = "Mirovant ScreenSaver";
 
-kernel::DialogTemplate options_dialog();          // "OPTIONS"
-kernel::DialogTemplate more_options_dialog();     // "REG_OPTIONS", behind "&More..."
-kernel::DialogTemplate bitmaps_dialog();          // "BITMAPS"
-kernel::DialogTemplate setup_password_dialog();   // "SETUP_PASSWORD"
-kernel::DialogTemplate password_dialog();         // "PASSWORD"
+kernel::DialogTemplate options_dialog();         // "OPTIONS"
+kernel::DialogTemplate more_options_dialog();    // "REG_OPTIONS", behind "&More..."
+kernel::DialogTemplate bitmaps_dialog();         // "BITMAPS"
+kernel::DialogTemplate setup_password_dialog();  // "SETUP_PASSWORD"
+kernel::DialogTemplate password_dialog();        // "PASSWORD"
 
 }  // namespace resources

@@ -94,16 +94,19 @@ TEST_F(DialogTest, OwnerHearsTheLoopIdle) {
     run("OPTIONS", owner, ending_proc(), {[&](HWND d) { dialog = d; }});
     bool idle = false;
     for (const user_testing::Logged& l : user_testing::message_log())
-        if (l.hwnd == owner && l.message == WM_ENTERIDLE && l.wparam == MSGF_DIALOGBOX && LOWORD(DWORD(l.lparam)) == dialog)
+        if (l.hwnd == owner && l.message == WM_ENTERIDLE && l.wparam == MSGF_DIALOGBOX &&
+            LOWORD(DWORD(l.lparam)) == dialog)
             idle = true;
     EXPECT_TRUE(idle);
 }
 
 TEST_F(DialogTest, ClosingIsCancelUnlessTheProcedureSwallowsSystemCommands) {
     HWND owner = make_owner();
-    EXPECT_EQ(run("SETUP_PASSWORD", owner, ending_proc(), {[](HWND d) { PostMessage(d, WM_CLOSE, 0, 0); }}), IDCANCEL);
+    EXPECT_EQ(run("SETUP_PASSWORD", owner, ending_proc(), {[](HWND d) { PostMessage(d, WM_CLOSE, 0, 0); }}),
+              IDCANCEL);
     // Alt+F4 with the focus on a control: the system command goes to the dialog.
-    EXPECT_EQ(run("SETUP_PASSWORD", owner, ending_proc(), {[](HWND) { dialog_harness::alt_key(VK_F4); }}), IDCANCEL);
+    EXPECT_EQ(run("SETUP_PASSWORD", owner, ending_proc(), {[](HWND) { dialog_harness::alt_key(VK_F4); }}),
+              IDCANCEL);
     int commands = 0;
     auto swallowing = [&](HWND d, UINT m, WPARAM w, LPARAM l) -> BOOL {
         if (m == WM_SYSCOMMAND) return ++commands, TRUE;

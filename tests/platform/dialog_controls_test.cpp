@@ -35,7 +35,8 @@ TEST_F(DialogTest, ClicksCheckBoxesAndRadioButtons) {
     HWND owner = make_owner();
     int clicked_209 = 0;
     auto proc = [&](HWND d, UINT m, WPARAM w, LPARAM l) -> BOOL {
-        if (m == WM_COMMAND && w == 209 && HIWORD(DWORD(l)) == BN_CLICKED && LOWORD(DWORD(l)) == GetDlgItem(d, 209))
+        if (m == WM_COMMAND && w == 209 && HIWORD(DWORD(l)) == BN_CLICKED &&
+            LOWORD(DWORD(l)) == GetDlgItem(d, 209))
             ++clicked_209;
         return ending_proc()(d, m, w, l);
     };
@@ -125,7 +126,8 @@ TEST_F(DialogTest, APasswordEditLooksTheSameWhateverItsText) {
     auto pixels = [](HWND edit) {
         RECT r;
         GetWindowRect(edit, &r);
-        return gdi_testing::picture(r.left, r.top, r.right - r.left, r.bottom - r.top, gdi_testing::raw_pixel(r.left + 2, r.top + 2));
+        return gdi_testing::picture(r.left, r.top, r.right - r.left, r.bottom - r.top,
+                                    gdi_testing::raw_pixel(r.left + 2, r.top + 2));
     };
     std::string first, second;
     run("SETUP_PASSWORD", owner, ending_proc(),
@@ -303,13 +305,43 @@ TEST_F(DialogTest, TheIconStaticShowsTheProgramsIcon) {
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x) {
                     size_t i = size_t(y * 32 + x);
-                    uint32_t c = icon->and_mask[i] ? 0xFFFFFF : icon->colours[i];  // the mask shows the white dialog
+                    uint32_t c =
+                        icon->and_mask[i] ? 0xFFFFFF : icon->colours[i];  // the mask shows the white dialog
                     COLORREF want = RGB(BYTE(c >> 16), BYTE(c >> 8), BYTE(c));
                     if (gdi_testing::screen_colour(r.left + x, r.top + y) != want) ++wrong;
                 }
             EXPECT_EQ(wrong, 0);
             EndDialog(d, 1);
         }});
+}
+
+TEST_F(DialogTest, TheCaretShowsInTheFocusedEditAndBlinks) {
+    HWND owner = make_owner();
+    auto caret_column = [](HWND d) {
+        // The caret of an empty edit stands at the left of its text box: a bar of black
+        // pixels on the white field, as tall as a line.
+        RECT r;
+        GetWindowRect(GetDlgItem(d, 221), &r);
+        int black = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            if (gdi_testing::screen_colour(r.left + 3, y) == RGB(0, 0, 0)) ++black;
+        return black;
+    };
+    int16_t lh = int16_t(HIWORD(GetDialogBaseUnits()));
+    run("BITMAPS", owner, ending_proc(),
+        {[&](HWND d) {
+             EXPECT_EQ(GetFocus(), GetDlgItem(d, 221));
+             EXPECT_EQ(caret_column(d), lh + 2);  // the caret, and the border above and below
+             user_testing::advance_clock(530);
+         },
+         [&](HWND d) {
+             EXPECT_EQ(caret_column(d), 2);
+             SetFocus(GetDlgItem(d, 2));
+         },
+         [&](HWND d) {
+             EXPECT_EQ(caret_column(d), 2);
+             EndDialog(d, 1);
+         }});
 }
 
 }  // namespace

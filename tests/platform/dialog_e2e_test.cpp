@@ -34,10 +34,12 @@ Seen seen;
 void start_script(const std::string& actions) {
     std::string geometry = std::string(std::getenv("MIROVANT_E2E_DIR")) + "/geometry";
     std::string shot;
-    if (const char* dir = std::getenv("MIROVANT_DIALOG_SNAPSHOTS")) shot = std::string("import -window root ") + dir + "/xvfb_dialog.png; ";
-    std::string command = "sh -c \"xdotool search --sync --name '^Mirovant$' windowfocus --sync; sleep 0.5; "
-                          "xdotool search --name '^Mirovant$' getwindowgeometry --shell > " + geometry + "; " + shot +
-                          actions + "\" &";
+    if (const char* dir = std::getenv("MIROVANT_DIALOG_SNAPSHOTS"))
+        shot = std::string("import -window root ") + dir + "/xvfb_dialog.png; ";
+    std::string command =
+        "sh -c \"xdotool search --sync --name '^Mirovant$' windowfocus --sync; sleep 0.5; "
+        "xdotool search --name '^Mirovant$' getwindowgeometry --shell > " +
+        geometry + "; " + shot + actions + "\" &";
     std::system(command.c_str());
 }
 
@@ -78,7 +80,8 @@ BOOL options_proc(HWND d, UINT m, WPARAM w, LPARAM) {
         case WM_INITDIALOG:
             CheckRadioButton(d, 203, 205, 204);
             SetTimer(d, give_up_timer, give_up_ms, nullptr);
-            start_script("xdotool mousemove --window $(xdotool search --name '^Mirovant$') " + window_point(d, 205) +
+            start_script("xdotool mousemove --window $(xdotool search --name '^Mirovant$') " +
+                         window_point(d, 205) +
                          " click 1; sleep 0.3; xdotool key alt+f; sleep 0.3; xdotool key Return");
             return TRUE;
         case WM_TIMER: EndDialog(d, -1); return TRUE;
@@ -105,7 +108,8 @@ std::map<std::string, int> read_geometry() {
 }
 
 TEST(DialogE2E, TypedAndClickedIntoDialogsAloneOnTheScreen) {
-    if (!std::getenv("MIROVANT_E2E") || !std::getenv("MIROVANT_E2E_DIR")) GTEST_SKIP() << "runs under Xvfb from tests/e2e";
+    if (!std::getenv("MIROVANT_E2E") || !std::getenv("MIROVANT_E2E_DIR"))
+        GTEST_SKIP() << "runs under Xvfb from tests/e2e";
     backend::shutdown();
     ASSERT_STREQ(backend::presenter().name(), "sdl");
     kernel::clear_resources();

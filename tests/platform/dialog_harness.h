@@ -31,10 +31,15 @@ inline Script& script() {
     return s;
 }
 
-inline BOOL forwarding_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return script().proc ? script().proc(h, m, w, l) : FALSE; }
+inline BOOL forwarding_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return script().proc ? script().proc(h, m, w, l) : FALSE;
+}
 
 inline LRESULT driver_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m != WM_TIMER) return DefWindowProc(h, m, w, l);
+    // Set anew, the driver's timer goes after the other timers that are due (the caret's).
+    KillTimer(h, 1);
+    SetTimer(h, 1, 1, nullptr);
     HWND dialog = GetActiveWindow();
     Script& s = script();
     if (s.next < s.steps.size()) {

@@ -38,14 +38,16 @@ TEST_F(DialogTest, TabAndShiftTabFollowTheTabStopsInCreationOrder) {
     std::vector<int16_t> forward, back;
     Recorder rec;
     std::vector<dialog_harness::Step> steps;
-    for (int i = 0; i < 8; ++i) steps.push_back([&](HWND) {
-        forward.push_back(focus_id());
-        user_testing::key_press(VK_TAB);
-    });
-    for (int i = 0; i < 8; ++i) steps.push_back([&](HWND) {
-        back.push_back(focus_id());
-        shift_key(VK_TAB);
-    });
+    for (int i = 0; i < 8; ++i)
+        steps.push_back([&](HWND) {
+            forward.push_back(focus_id());
+            user_testing::key_press(VK_TAB);
+        });
+    for (int i = 0; i < 8; ++i)
+        steps.push_back([&](HWND) {
+            back.push_back(focus_id());
+            shift_key(VK_TAB);
+        });
     steps.push_back([](HWND d) { EndDialog(d, 1); });
     run("OPTIONS", owner, rec.proc(), steps);
     EXPECT_EQ(forward, (std::vector<int16_t>{1, 203, 209, 223, 126, 220, 2, 1}));
@@ -177,11 +179,10 @@ TEST_F(DialogTest, EnterPressesTheFocusedPushButtonElseTheDefaultOne) {
     EXPECT_TRUE(rec.got(IDOK));
     // A dialog without a default push button: Enter is IDOK, here "&Save".
     Recorder rec2;
-    EXPECT_EQ(run("REG_OPTIONS", owner, rec2.proc(),
-                  {[](HWND d) {
-                       SetFocus(GetDlgItem(d, 201));
-                       user_testing::key_press(VK_RETURN);
-                   }}),
+    EXPECT_EQ(run("REG_OPTIONS", owner, rec2.proc(), {[](HWND d) {
+                      SetFocus(GetDlgItem(d, 201));
+                      user_testing::key_press(VK_RETURN);
+                  }}),
               IDOK);
 }
 

@@ -58,15 +58,19 @@ TEST_F(DialogTest, MessageBoxesSnapshot) {
         {MB_YESNOCANCEL | MB_ICONQUESTION, "Save the settings?", "BOX_QUESTION"},
         {MB_OKCANCEL | MB_ICONEXCLAMATION, "The bitmaps directory holds no pictures.", "BOX_EXCLAMATION"},
         {MB_OK | MB_ICONINFORMATION, "Out of memory", "BOX_INFORMATION"},
-        {MB_RETRYCANCEL, "A long message without an icon, long enough to be broken into lines by the box so that it stays narrow on the screen.", "BOX_PLAIN"},
+        {MB_RETRYCANCEL,
+         "A long message without an icon, long enough to be broken into lines by the box so that it stays narrow "
+         "on the screen.",
+         "BOX_PLAIN"},
     };
     for (const Box& b : boxes) {
         dialog_harness::script() = dialog_harness::Script{{[&](HWND box) {
-                                                               EXPECT_NE(box, owner);
-                                                               snapshot(b.name);
-                                                               user_testing::key_press(VK_ESCAPE);
-                                                           }},
-                                                          0, nullptr};
+                                                              EXPECT_NE(box, owner);
+                                                              snapshot(b.name);
+                                                              user_testing::key_press(VK_ESCAPE);
+                                                          }},
+                                                          0,
+                                                          nullptr};
         user::dialog::drawn_message_box(user::MessageBoxCall{owner, b.text, "Mirovant", b.type});
     }
 }

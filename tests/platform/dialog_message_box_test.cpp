@@ -51,9 +51,9 @@ TEST_F(MessageBoxTest, EachTypeShowsItsButtonsAndEnterAnswersTheDefault) {
     for (const Case& c : cases) {
         std::vector<std::string> shown;
         EXPECT_EQ(box(c.type, {[&](HWND b) {
-                                   shown = buttons_of(b);
-                                   user_testing::key_press(VK_RETURN);
-                               }}),
+                          shown = buttons_of(b);
+                          user_testing::key_press(VK_RETURN);
+                      }}),
                   c.enter)
             << c.type;
         EXPECT_EQ(shown, c.buttons) << c.type;
@@ -66,7 +66,8 @@ TEST_F(MessageBoxTest, EscapeAnswersCancelOrTheOnlyButton) {
     EXPECT_EQ(box(MB_OKCANCEL, {escape}), IDCANCEL);
     EXPECT_EQ(box(MB_YESNOCANCEL, {escape}), IDCANCEL);
     // Yes and No have no Cancel: Escape does nothing, the letter of "&No" answers.
-    EXPECT_EQ(box(MB_YESNO, {escape, [](HWND b) {
+    EXPECT_EQ(box(MB_YESNO, {escape,
+                             [](HWND b) {
                                  EXPECT_TRUE(IsWindowVisible(b));
                                  user_testing::key_press('N');
                              }}),
@@ -100,10 +101,10 @@ TEST_F(MessageBoxTest, TheIconOfTheTypeShowsAndSoundsItsBeep) {
 TEST_F(MessageBoxTest, ModalOverItsOwnerAndCentredOnTheScreen) {
     HWND owner = make_owner();
     const char* long_text =
-        "Retyped password is not the same as the new password, and this sentence goes on long enough to need several "
+        "Retyped password is not the same as the new password, and this sentence goes on long enough to need "
+        "several "
         "lines in the box";
-    box(MB_OK | MB_ICONHAND,
-        {[&](HWND b) {
+    box(MB_OK | MB_ICONHAND, {[&](HWND b) {
             EXPECT_FALSE(IsWindowEnabled(owner));
             RECT r;
             GetWindowRect(b, &r);
@@ -140,10 +141,11 @@ TEST_F(MessageBoxTest, UnderAWindowedPresenterMessageBoxIsDrawn) {
     std::vector<RECT> views;
     backend::install(std::make_unique<WindowedPresenter>(&views));
     dialog_harness::script() = dialog_harness::Script{{[](HWND b) {
-                                                           EXPECT_EQ(buttons_of(b).size(), 2u);
-                                                           user_testing::key_press('N');
-                                                       }},
-                                                      0, nullptr};
+                                                          EXPECT_EQ(buttons_of(b).size(), 2u);
+                                                          user_testing::key_press('N');
+                                                      }},
+                                                      0,
+                                                      nullptr};
     EXPECT_EQ(MessageBox(0, "Keep going?", "Mirovant", MB_YESNO | MB_ICONQUESTION), IDNO);
     // Alone on the screen: the presenter showed just the box.
     ASSERT_FALSE(views.empty());

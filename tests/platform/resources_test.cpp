@@ -45,14 +45,15 @@ TEST_F(ResourcesTest, DialogsWithTheirCaptionStylePlaceAndSize) {
         bool system_menu;
         int16_t x, y, cx, cy;
     } cases[] = {
-        {"OPTIONS", false, 5, 13, 197, 137},        {"REG_OPTIONS", false, 3, 14, 178, 185},
-        {"BITMAPS", false, 7, 16, 188, 122},        {"SETUP_PASSWORD", true, 20, 21, 190, 174},
+        {"OPTIONS", false, 5, 13, 197, 137},   {"REG_OPTIONS", false, 3, 14, 178, 185},
+        {"BITMAPS", false, 7, 16, 188, 122},   {"SETUP_PASSWORD", true, 20, 21, 190, 174},
         {"PASSWORD", true, 100, 100, 174, 87},
     };
     for (const Case& c : cases) {
         const kernel::DialogTemplate& d = dialog(c.name);
         EXPECT_EQ(d.caption, "Mirovant ScreenSaver") << c.name;
-        EXPECT_EQ(d.style & (WS_POPUP | WS_CAPTION | DS_MODALFRAME), WS_POPUP | WS_CAPTION | DS_MODALFRAME) << c.name;
+        EXPECT_EQ(d.style & (WS_POPUP | WS_CAPTION | DS_MODALFRAME), WS_POPUP | WS_CAPTION | DS_MODALFRAME)
+            << c.name;
         EXPECT_EQ((d.style & WS_SYSMENU) != 0, c.system_menu) << c.name;
         EXPECT_EQ(d.x, c.x);
         EXPECT_EQ(d.y, c.y);
@@ -138,8 +139,9 @@ TEST_F(ResourcesTest, TheIconIsARoundKaleidoscope) {
     EXPECT_EQ(icon->and_mask[at(0, 0)], 1);  // the corners show the screen
     EXPECT_EQ(icon->colours[at(0, 0)], 0u);
     EXPECT_EQ(icon->and_mask[at(16, 16)], 0);
-    const std::set<uint32_t> vga = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-                                    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    const std::set<uint32_t> vga = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                    0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                    0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     std::set<uint32_t> colours;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {

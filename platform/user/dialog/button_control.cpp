@@ -56,7 +56,7 @@ void paint(HWND button, const ButtonState& s) {
     char text[256];
     GetWindowText(button, text, sizeof text);
     ButtonLook look{DWORD(GetWindowLong(button, GWL_STYLE)), s.check, s.pressed, s.focused,
-                    IsWindowEnabled(button) != FALSE, text};
+                    IsWindowEnabled(button) != FALSE,        text};
     paint_button(button, dc, look);
     EndPaint(button, &ps);
 }
@@ -110,7 +110,8 @@ void focus_changed(HWND button, ButtonState& s, bool focused, HWND other) {
     }
     redraw(button);
     DWORD type = type_of(button);
-    if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) show_default_button(GetParent(button), focused ? button : other);
+    if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
+        show_default_button(GetParent(button), focused ? button : other);
 }
 
 LRESULT handle(HWND button, ButtonState& s, UINT message, WPARAM wparam, LPARAM lparam) {

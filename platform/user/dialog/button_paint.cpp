@@ -98,8 +98,10 @@ void paint_radio_box(HDC dc, const RECT& box, const ButtonLook& look) {
 
 void paint_with_box(HDC dc, const RECT& all, const ButtonLook& look, bool radio) {
     RECT box = check_box_rect(all, look);
-    if (radio) paint_radio_box(dc, box, look);
-    else paint_check_box(dc, box, look);
+    if (radio)
+        paint_radio_box(dc, box, look);
+    else
+        paint_check_box(dc, box, look);
     SetBkMode(dc, OPAQUE);
     if (!look.enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     RECT text = draw_text(dc, look.text, text_rect_beside(all, box, look), text_left | text_vcentre);
@@ -111,9 +113,10 @@ void paint_group_box(HDC dc, const RECT& all, HBRUSH background, const ButtonLoo
     outline(dc, RECT{all.left, int16_t(all.top + lh / 2), all.right, all.bottom}, GetSysColor(COLOR_WINDOWFRAME));
     if (look.text.empty()) return;
     constexpr int16_t indent = 8, pad = 2;
-    RECT text = measure_text(dc, look.text, RECT{int16_t(all.left + indent), all.top, all.right, int16_t(all.top + lh)},
-                             text_left);
-    RECT behind{int16_t(text.left - pad), text.top, int16_t(std::min(text.right + pad, all.right - 1)), text.bottom};
+    RECT text = measure_text(
+        dc, look.text, RECT{int16_t(all.left + indent), all.top, all.right, int16_t(all.top + lh)}, text_left);
+    RECT behind{int16_t(text.left - pad), text.top, int16_t(std::min(text.right + pad, all.right - 1)),
+                text.bottom};
     FillRect(dc, &behind, background);
     SetBkMode(dc, OPAQUE);
     if (!look.enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));

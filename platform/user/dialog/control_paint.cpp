@@ -26,8 +26,10 @@ void raised_edge(HDC dc, const RECT& r, int16_t light, int16_t dark) {
         fill(dc, int16_t(r.left + i), int16_t(r.top + i), int16_t(r.left + i + 1), int16_t(r.bottom - i - 1), hi);
     }
     for (int16_t i = 0; i < dark; ++i) {
-        fill(dc, int16_t(r.left + i + 1), int16_t(r.bottom - i - 1), int16_t(r.right - i), int16_t(r.bottom - i), lo);
-        fill(dc, int16_t(r.right - i - 1), int16_t(r.top + i + 1), int16_t(r.right - i), int16_t(r.bottom - i), lo);
+        fill(dc, int16_t(r.left + i + 1), int16_t(r.bottom - i - 1), int16_t(r.right - i), int16_t(r.bottom - i),
+             lo);
+        fill(dc, int16_t(r.right - i - 1), int16_t(r.top + i + 1), int16_t(r.right - i), int16_t(r.bottom - i),
+             lo);
     }
 }
 

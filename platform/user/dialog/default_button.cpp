@@ -38,7 +38,8 @@ void show_default_button(HWND dialog, HWND focus) {
     for (HWND c : dialog_controls(dialog)) {
         if (!is_push_button(c)) continue;
         bool is_default = SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON;
-        if (is_default != (c == wanted)) SendMessage(c, BM_SETSTYLE, c == wanted ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        if (is_default != (c == wanted))
+            SendMessage(c, BM_SETSTYLE, c == wanted ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     }
 }
 

@@ -44,8 +44,8 @@ RECT to_pixels(const DialogSpec& spec, int16_t x, int16_t y, int16_t cx, int16_t
 bool create_controls(HWND dialog, const DialogSpec& spec) {
     for (const kernel::DialogControl& c : spec.layout->controls) {
         RECT r = to_pixels(spec, c.x, c.y, c.cx, c.cy);
-        HWND control = CreateWindowEx(0, c.class_name.c_str(), c.text.c_str(), (c.style | WS_CHILD) & ~WS_POPUP, r.left,
-                                      r.top, int16_t(r.right - r.left), int16_t(r.bottom - r.top), dialog,
+        HWND control = CreateWindowEx(0, c.class_name.c_str(), c.text.c_str(), (c.style | WS_CHILD) & ~WS_POPUP,
+                                      r.left, r.top, int16_t(r.right - r.left), int16_t(r.bottom - r.top), dialog,
                                       HMENU(WORD(c.id)), spec.instance, nullptr);
         if (!control) return false;
     }
@@ -68,8 +68,8 @@ HWND create_dialog(const DialogSpec& spec, DialogState& state) {
     const char* cls = t.class_name.empty() ? dialog_class : t.class_name.c_str();
     RECT px = to_pixels(spec, t.x, t.y, t.cx, t.cy);
     HWND dialog = CreateWindowEx(ex_style, cls, t.caption.c_str(), t.style & ~WS_VISIBLE, px.left, px.top,
-                                 int16_t(px.right - px.left), int16_t(px.bottom - px.top), spec.owner, 0, spec.instance,
-                                 &state);
+                                 int16_t(px.right - px.left), int16_t(px.bottom - px.top), spec.owner, 0,
+                                 spec.instance, &state);
     if (!dialog) return 0;
     place(dialog, spec, px, spec.centred || (!spec.owner && no_visible_windows()));
     if (!create_controls(dialog, spec)) {

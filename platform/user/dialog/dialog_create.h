@@ -12,7 +12,7 @@ struct DialogSpec {
     HINSTANCE instance = 0;
     HWND owner = 0;
     LPARAM init_param = 0;
-    bool centred = false;  // centred on the screen whatever the template's position
+    bool centred = false;    // centred on the screen whatever the template's position
     bool in_pixels = false;  // the template's positions and sizes are pixels, not dialog units
 };
 

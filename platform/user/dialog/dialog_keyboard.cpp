@@ -60,7 +60,8 @@ bool has_mnemonic(HWND control, char key) {
     if (!can_focus(control)) return false;
     if (!is_class(control, button_class) && !is_class(control, static_class)) return false;
     DWORD style = DWORD(GetWindowLong(control, GWL_STYLE));
-    if (is_class(control, static_class) && ((style & SS_NOPREFIX) || (style & SS_TYPEMASK) == SS_ICON)) return false;
+    if (is_class(control, static_class) && ((style & SS_NOPREFIX) || (style & SS_TYPEMASK) == SS_ICON))
+        return false;
     char text[256];
     GetWindowText(control, text, sizeof text);
     return mnemonic_of(text) == key;
@@ -115,7 +116,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     switch (plain.message) {
         case WM_KEYDOWN: handled = on_key_down(dialog, focus, &plain); break;
         case WM_CHAR:
-            handled = is_mnemonic_char(msg->wParam) && !(dialog_code(focus, msg) & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) &&
+            handled = is_mnemonic_char(msg->wParam) &&
+                      !(dialog_code(focus, msg) & (DLGC_WANTCHARS | DLGC_WANTMESSAGE)) &&
                       choose_by_mnemonic(dialog, focus, char(msg->wParam));
             break;
         case WM_SYSCHAR:

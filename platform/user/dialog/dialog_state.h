@@ -10,8 +10,8 @@ struct DialogState {
     DLGPROC proc = nullptr;
     bool ended = false;
     int16_t result = 0;
-    WORD default_id = IDOK;  // DM_GETDEFID's answer: the button Enter presses
-    HWND saved_focus = 0;    // the control that had the focus when the dialog lost it
+    WORD default_id = IDOK;      // DM_GETDEFID's answer: the button Enter presses
+    HWND saved_focus = 0;        // the control that had the focus when the dialog lost it
     bool initial_focus = false;  // saved_focus is WM_INITDIALOG's: selected as Tab selects
 };
 

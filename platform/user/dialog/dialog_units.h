@@ -6,12 +6,7 @@
 
 namespace user::dialog {
 
-// Dialog units to pixels, rounded to the nearest pixel.
-int16_t units_to_x(int16_t units);
-int16_t units_to_y(int16_t units);
+// A rectangle of dialog units in pixels, each edge rounded to the nearest pixel.
 RECT units_to_pixels(int16_t x, int16_t y, int16_t cx, int16_t cy);
-// Pixels to dialog units, rounded up (what holds that many pixels).
-int16_t x_to_units(int16_t pixels);
-int16_t y_to_units(int16_t pixels);
 
 }  // namespace user::dialog

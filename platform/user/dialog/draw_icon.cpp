@@ -48,7 +48,7 @@ BOOL DrawIcon(HDC dc, int16_t x, int16_t y, HICON icon) {
     HBITMAP mask = mask_bitmap(*image);
     HBITMAP colours = colour_bitmap(dc, memory, *image);
     int16_t saved = SaveDC(dc);
-    SetTextColor(dc, RGB(0, 0, 0));  // mask 0-bits: black, which clears
+    SetTextColor(dc, RGB(0, 0, 0));      // mask 0-bits: black, which clears
     SetBkColor(dc, RGB(255, 255, 255));  // mask 1-bits: white, which keeps
     HGDIOBJ old = SelectObject(memory, mask);
     BitBlt(dc, x, y, image->width, image->height, memory, 0, 0, SRCAND);

@@ -34,7 +34,8 @@ size_t fitting_length(HDC dc, std::string_view para, int16_t width) {
     return n;
 }
 
-void break_paragraph(HDC dc, std::string_view text, size_t offset, int16_t width, bool wrap, std::vector<Line>& out) {
+void break_paragraph(HDC dc, std::string_view text, size_t offset, int16_t width, bool wrap,
+                     std::vector<Line>& out) {
     if (!wrap) {
         out.push_back(Line{offset, text.size()});
         return;
@@ -86,16 +87,20 @@ RECT lay_out(HDC dc, std::string_view text, const RECT& box, UINT flags, bool dr
         std::string_view s = std::string_view(p.shown).substr(line.start, line.length);
         int16_t w = extent(dc, s);
         int16_t x = box.left;
-        if (flags & text_centre) x = int16_t(box.left + (box.right - box.left - w) / 2);
-        else if (flags & text_right) x = int16_t(box.right - w);
+        if (flags & text_centre)
+            x = int16_t(box.left + (box.right - box.left - w) / 2);
+        else if (flags & text_right)
+            x = int16_t(box.right - w);
         if (draw && !s.empty()) TextOut(dc, x, y, s.data(), int16_t(s.size()));
         auto u = size_t(p.underline);
         if (draw && p.underline >= 0 && u >= line.start && u < line.start + line.length)
             underline(dc, int16_t(x + extent(dc, s.substr(0, u - line.start))), y,
                       extent(dc, s.substr(u - line.start, 1)));
         RECT r{x, y, int16_t(x + w), int16_t(y + lh)};
-        if (IsRectEmpty(&bounds)) bounds = r;
-        else UnionRect(&bounds, &bounds, &r);
+        if (IsRectEmpty(&bounds))
+            bounds = r;
+        else
+            UnionRect(&bounds, &bounds, &r);
         y = int16_t(y + lh);
     }
     return bounds;
@@ -103,7 +108,9 @@ RECT lay_out(HDC dc, std::string_view text, const RECT& box, UINT flags, bool dr
 
 }  // namespace
 
-RECT draw_text(HDC dc, std::string_view text, const RECT& box, UINT flags) { return lay_out(dc, text, box, flags, true); }
+RECT draw_text(HDC dc, std::string_view text, const RECT& box, UINT flags) {
+    return lay_out(dc, text, box, flags, true);
+}
 
 RECT measure_text(HDC dc, std::string_view text, const RECT& box, UINT flags) {
     return lay_out(dc, text, box, flags, false);

@@ -42,7 +42,8 @@ bool EditBuffer::replace_selection(std::string_view text) {
     size_t from = selection_start(), to = selection_end();
     size_t room = limit_ - std::min(limit_, text_.size() - (to - from));
     std::string_view kept = text.substr(0, std::min(text.size(), room));
-    bool splits_line_break = !kept.empty() && kept.size() < text.size() && kept.back() == '\r' && text[kept.size()] == '\n';
+    bool splits_line_break =
+        !kept.empty() && kept.size() < text.size() && kept.back() == '\r' && text[kept.size()] == '\n';
     if (splits_line_break) kept.remove_suffix(1);
     if (kept.empty() && from == to) return text.empty();
     text_.replace(from, to - from, kept);
@@ -58,16 +59,22 @@ void EditBuffer::erase_range(size_t from, size_t to) {
 }
 
 bool EditBuffer::erase_back() {
-    if (has_selection()) erase_range(selection_start(), selection_end());
-    else if (caret_ > 0) erase_range(before(caret_), caret_);
-    else return false;
+    if (has_selection())
+        erase_range(selection_start(), selection_end());
+    else if (caret_ > 0)
+        erase_range(before(caret_), caret_);
+    else
+        return false;
     return true;
 }
 
 bool EditBuffer::erase_forward() {
-    if (has_selection()) erase_range(selection_start(), selection_end());
-    else if (caret_ < text_.size()) erase_range(caret_, after(caret_));
-    else return false;
+    if (has_selection())
+        erase_range(selection_start(), selection_end());
+    else if (caret_ < text_.size())
+        erase_range(caret_, after(caret_));
+    else
+        return false;
     return true;
 }
 

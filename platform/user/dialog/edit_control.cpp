@@ -38,8 +38,10 @@ size_t last_first_line(HWND edit, const EditState& s) {
 void relayout(HWND edit, EditState& s) {
     RECT box = text_box(edit, s);
     std::string shown = s.shown();
-    if (s.multi_line) s.lines = wrap_lines(shown, int16_t(box.right - box.left), s.widths);
-    else s.lines = {EditLine{0, shown.size()}};
+    if (s.multi_line)
+        s.lines = wrap_lines(shown, int16_t(box.right - box.left), s.widths);
+    else
+        s.lines = {EditLine{0, shown.size()}};
     s.first_line = std::min(s.first_line, last_first_line(edit, s));
 }
 
@@ -246,8 +248,10 @@ LRESULT copy_text(const EditState& s, WPARAM size, LPARAM buffer) {
 void set_selection(HWND edit, EditState& s, WPARAM no_scroll, LPARAM range) {
     WORD start = LOWORD(DWORD(range)), end = HIWORD(DWORD(range));
     size_t size = s.buffer.text().size();
-    if (start == 0xFFFF) s.buffer.move_caret(s.buffer.caret(), false);
-    else s.buffer.select(start, end == 0xFFFF ? size : end);
+    if (start == 0xFFFF)
+        s.buffer.move_caret(s.buffer.caret(), false);
+    else
+        s.buffer.select(start, end == 0xFFFF ? size : end);
     InvalidateRect(edit, nullptr, FALSE);
     if (!no_scroll) keep_caret_in_view(edit, s);
     restart_blink(edit, s);
@@ -312,7 +316,9 @@ LRESULT handle(HWND edit, EditState& s, UINT message, WPARAM wparam, LPARAM lpar
         case WM_ENABLE: repaint(edit, s); return 0;
         case EM_GETSEL: return MAKELONG(WORD(s.buffer.selection_start()), WORD(s.buffer.selection_end()));
         case EM_SETSEL: set_selection(edit, s, wparam, lparam); return 0;
-        case EM_REPLACESEL: insert(edit, s, lparam_as<const char>(lparam) ? lparam_as<const char>(lparam) : ""); return 0;
+        case EM_REPLACESEL:
+            insert(edit, s, lparam_as<const char>(lparam) ? lparam_as<const char>(lparam) : "");
+            return 0;
         case EM_LIMITTEXT: s.buffer.set_limit(wparam); return 0;
         case EM_SETPASSWORDCHAR:
             s.password = char(wparam);

@@ -40,7 +40,8 @@ std::vector<EditLine> wrap_lines(std::string_view text, int16_t width, const Cha
     size_t start = 0;
     for (;;) {
         size_t end = text.find("\r\n", start);
-        std::string_view para = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view para =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         size_t pos = 0;
         do {
             size_t n = first_line_length(para.substr(pos), width, widths);

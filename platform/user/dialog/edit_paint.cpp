@@ -17,10 +17,11 @@ struct Colours {
 };
 
 // Draws shown[from, to) at x, split at the selection's ends; answers where it stops.
-int16_t draw_run(HDC dc, const EditState& s, const std::string& shown, size_t from, size_t to, int16_t x, int16_t y,
-                 const Colours& normal) {
+int16_t draw_run(HDC dc, const EditState& s, const std::string& shown, size_t from, size_t to, int16_t x,
+                 int16_t y, const Colours& normal) {
     bool selected_shown = s.focused && s.buffer.has_selection();
-    size_t cuts[] = {from, std::clamp(s.buffer.selection_start(), from, to), std::clamp(s.buffer.selection_end(), from, to), to};
+    size_t cuts[] = {from, std::clamp(s.buffer.selection_start(), from, to),
+                     std::clamp(s.buffer.selection_end(), from, to), to};
     for (int i = 0; i < 3; ++i) {
         size_t a = cuts[i], b = cuts[i + 1];
         if (a >= b) continue;
@@ -49,7 +50,8 @@ void draw_caret(HDC dc, HWND edit, const EditState& s) {
 
 RECT text_box(HWND edit, const EditState& s) {
     RECT c = client_rect(edit);
-    RECT box{int16_t(c.left + margin_x), int16_t(c.top + margin_y), int16_t(c.right - margin_x), int16_t(c.bottom - margin_y)};
+    RECT box{int16_t(c.left + margin_x), int16_t(c.top + margin_y), int16_t(c.right - margin_x),
+             int16_t(c.bottom - margin_y)};
     if (!s.multi_line) {
         box.top = int16_t(c.top + (c.bottom - c.top - s.line_height) / 2);
         box.bottom = int16_t(box.top + s.line_height);
@@ -68,7 +70,8 @@ POINT caret_point(HWND edit, const EditState& s) {
     std::string shown = s.shown();
     size_t caret = s.buffer.caret();
     if (!s.multi_line)
-        return POINT{int16_t(box.left - s.scroll_x + s.widths.extent(std::string_view(shown).substr(0, caret))), box.top};
+        return POINT{int16_t(box.left - s.scroll_x + s.widths.extent(std::string_view(shown).substr(0, caret))),
+                     box.top};
     size_t line = line_of(s.lines, caret);
     const EditLine& l = s.lines[line];
     int16_t x = int16_t(box.left + s.widths.extent(std::string_view(shown).substr(l.start, caret - l.start)));

@@ -25,8 +25,10 @@ void update_lone_dialog_view() {
             return;
         }
         RECT r = window_rect_screen(*w);
-        if (any) UnionRect(&dialogs, &dialogs, &r);
-        else dialogs = r;
+        if (any)
+            UnionRect(&dialogs, &dialogs, &r);
+        else
+            dialogs = r;
         any = true;
     }
     RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

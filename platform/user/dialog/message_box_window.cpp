@@ -88,47 +88,72 @@ BOOL box_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 kernel::DialogControl control(const char* cls, int16_t id, const std::string& text, DWORD style, const RECT& r) {
-    return kernel::DialogControl{cls, text, id, WS_CHILD | WS_VISIBLE | style, r.left, r.top,
-                                 int16_t(r.right - r.left), int16_t(r.bottom - r.top)};
+    return kernel::DialogControl{cls,
+                                 text,
+                                 id,
+                                 WS_CHILD | WS_VISIBLE | style,
+                                 r.left,
+                                 r.top,
+                                 int16_t(r.right - r.left),
+                                 int16_t(r.bottom - r.top)};
 }
 
-// The layout in pixels, from the system font's measures.
-kernel::DialogTemplate layout(const MessageBoxCall& call, const Box& box) {
+// What the layout needs measured in the system font.
+struct Measures {
+    int16_t bx, by;    // the base units
+    RECT text;         // the text broken to at most half the screen's width
+    int16_t button_w;  // the widest button's text with room around it
+    int16_t caption_w;
+};
+
+Measures measure(const MessageBoxCall& call, const Box& box) {
     DWORD units = GetDialogBaseUnits();
-    auto bx = int16_t(LOWORD(units)), by = int16_t(HIWORD(units));
-    int16_t margin = int16_t(bx * 2), icon = GetSystemMetrics(SM_CXICON);
+    Measures m{int16_t(LOWORD(units)), int16_t(HIWORD(units)), {}, 0, 0};
     HDC dc = GetDC(0);
     HGDIOBJ old = select_dialog_font(dc);
-    int16_t widest = int16_t(std::max(GetSystemMetrics(SM_CXSCREEN) / 2, 200));
-    RECT text = measure_text(dc, call.text, RECT{0, 0, widest, by}, text_wrap | text_no_prefix);
-    int16_t button_w = int16_t(bx * 10), caption_w = int16_t(LOWORD(GetTextExtent(dc, call.caption.c_str(), int16_t(call.caption.size()))));
-    for (const Button& b : box.buttons) button_w = std::max(button_w, int16_t(measure_text(dc, b.text, RECT{0, 0, widest, by}, 0).right + 2 * bx));
+    RECT widest{0, 0, int16_t(std::max(GetSystemMetrics(SM_CXSCREEN) / 2, 200)), m.by};
+    m.text = measure_text(dc, call.text, widest, text_wrap | text_no_prefix);
+    m.button_w = int16_t(m.bx * 10);
+    for (const Button& b : box.buttons)
+        m.button_w = std::max(m.button_w, int16_t(measure_text(dc, b.text, widest, 0).right + 2 * m.bx));
+    m.caption_w = int16_t(LOWORD(GetTextExtent(dc, call.caption.c_str(), int16_t(call.caption.size()))));
     SelectObject(dc, old);
     ReleaseDC(0, dc);
+    return m;
+}
 
+// The layout in pixels: the icon top left, the text beside it (centred on the icon when it
+// is shorter), the buttons in a row centred below.
+kernel::DialogTemplate layout(const MessageBoxCall& call, const Box& box) {
+    Measures m = measure(call, box);
+    int16_t margin = int16_t(m.bx * 2), icon = GetSystemMetrics(SM_CXICON);
     kernel::DialogTemplate t;
     t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     t.caption = call.caption;
     bool with_icon = icon_of(call.type) != nullptr;
-    int16_t text_w = int16_t(text.right - text.left), text_h = int16_t(std::max<int16_t>(text.bottom - text.top, by));
+    if (with_icon)
+        t.controls.push_back(control("STATIC", icon_control, "", SS_ICON,
+                                     RECT{margin, margin, int16_t(margin + icon), int16_t(margin + icon)}));
+    int16_t text_w = int16_t(m.text.right - m.text.left),
+            text_h = std::max<int16_t>(int16_t(m.text.bottom - m.text.top), m.by);
     int16_t text_x = with_icon ? int16_t(margin * 2 + icon) : margin;
     int16_t text_y = int16_t(margin + (with_icon && text_h < icon ? (icon - text_h) / 2 : 0));
-    if (with_icon)
-        t.controls.push_back(control("STATIC", icon_control, "", SS_ICON, RECT{margin, margin, int16_t(margin + icon), int16_t(margin + icon)}));
     t.controls.push_back(control("STATIC", -1, call.text, SS_LEFT | SS_NOPREFIX,
                                  RECT{text_x, text_y, int16_t(text_x + text_w + 1), int16_t(text_y + text_h)}));
-    int16_t content_bottom = std::max<int16_t>(int16_t(text_y + text_h), with_icon ? int16_t(margin + icon) : 0);
+
     auto count = int16_t(box.buttons.size());
-    int16_t gap = int16_t(bx * 2), button_h = int16_t(by * 14 / 8);
-    int16_t row = int16_t(count * button_w + (count - 1) * gap);
-    t.cx = std::max({int16_t(text_x + text_w + margin), int16_t(row + 2 * margin), int16_t(caption_w + 4 * margin)});
+    int16_t gap = int16_t(m.bx * 2), button_h = int16_t(m.by * 14 / 8);
+    int16_t row = int16_t(count * m.button_w + (count - 1) * gap);
+    t.cx = std::max(
+        {int16_t(text_x + text_w + margin), int16_t(row + 2 * margin), int16_t(m.caption_w + 4 * margin)});
+    int16_t content_bottom = std::max<int16_t>(int16_t(text_y + text_h), with_icon ? int16_t(margin + icon) : 0);
     int16_t top = int16_t(content_bottom + margin), left = int16_t((t.cx - row) / 2);
     for (int16_t i = 0; i < count; ++i) {
         const Button& b = box.buttons[size_t(i)];
-        int16_t x = int16_t(left + i * (button_w + gap));
+        int16_t x = int16_t(left + i * (m.button_w + gap));
         DWORD kind = WORD(b.id) == default_id_of(box) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         t.controls.push_back(control("BUTTON", b.id, b.text, kind | WS_TABSTOP | WS_GROUP,
-                                     RECT{x, top, int16_t(x + button_w), int16_t(top + button_h)}));
+                                     RECT{x, top, int16_t(x + m.button_w), int16_t(top + button_h)}));
     }
     t.cy = int16_t(top + button_h + margin * 3 / 4);
     return t;

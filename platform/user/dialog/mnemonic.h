@@ -8,8 +8,8 @@
 namespace user::dialog {
 
 struct PrefixedText {
-    std::string shown;         // the text without its prefix marks
-    int underline = -1;        // index in `shown` of the underlined character, or -1
+    std::string shown;   // the text without its prefix marks
+    int underline = -1;  // index in `shown` of the underlined character, or -1
 };
 
 PrefixedText strip_prefix(std::string_view text);

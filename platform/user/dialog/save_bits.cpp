@@ -77,7 +77,9 @@ SavedBits::~SavedBits() {
 
 std::vector<SavedBits::Placement> SavedBits::others(HWND window) {
     std::vector<Placement> out;
-    visit_others(window, [&](Window& w) { out.push_back(Placement{w.handle, window_rect_screen(w), visible_chain(w)}); });
+    visit_others(window, [&](Window& w) {
+        out.push_back(Placement{w.handle, window_rect_screen(w), visible_chain(w)});
+    });
     return out;
 }
 
@@ -115,8 +117,8 @@ void SavedBits::hide_restoring(HWND window) {
     gdi::set_visible_region(screen, seen.handle());
     HDC memory = CreateCompatibleDC(screen);
     HGDIOBJ old = SelectObject(memory, bitmap_);
-    BitBlt(screen, rect_.left, rect_.top, int16_t(rect_.right - rect_.left), int16_t(rect_.bottom - rect_.top), memory,
-           0, 0, SRCCOPY);
+    BitBlt(screen, rect_.left, rect_.top, int16_t(rect_.right - rect_.left), int16_t(rect_.bottom - rect_.top),
+           memory, 0, 0, SRCCOPY);
     SelectObject(memory, old);
     DeleteDC(memory);
     gdi::destroy_screen_dc(screen);

@@ -13,9 +13,12 @@ constexpr uint32_t blue = 0x0000FF, navy = 0x000080;
 
 // Signs of 7 x 9 pixels, one string per row, '#' set; drawn with each pixel 2 x 2.
 using Sign = std::array<const char*, 9>;
-constexpr Sign question = {" ##### ", "##   ##", "##   ##", "    ## ", "   ##  ", "   ##  ", "       ", "   ##  ", "   ##  "};
-constexpr Sign exclamation = {"  ###  ", "  ###  ", "  ###  ", "  ###  ", "   #   ", "   #   ", "       ", "  ###  ", "  ###  "};
-constexpr Sign information = {"   ##  ", "   ##  ", "       ", " ####  ", "   ##  ", "   ##  ", "   ##  ", "   ##  ", " ######"};
+constexpr Sign question = {" ##### ", "##   ##", "##   ##", "    ## ", "   ##  ",
+                           "   ##  ", "       ", "   ##  ", "   ##  "};
+constexpr Sign exclamation = {"  ###  ", "  ###  ", "  ###  ", "  ###  ", "   #   ",
+                              "   #   ", "       ", "  ###  ", "  ###  "};
+constexpr Sign information = {"   ##  ", "   ##  ", "       ", " ####  ", "   ##  ",
+                              "   ##  ", "   ##  ", "   ##  ", " ######"};
 
 class Picture {
 public:
@@ -87,8 +90,8 @@ kernel::IconImage sign_on_disc(uint16_t id, const Sign& s, uint32_t disc_colour,
 
 const kernel::IconImage* system_icon_picture(uint16_t id) {
     static const std::array<kernel::IconImage, 5> pictures = {
-        application(), hand(), sign_on_disc(32514, question, white, blue), sign_on_disc(32515, exclamation, yellow, black),
-        sign_on_disc(32516, information, white, navy)};
+        application(), hand(), sign_on_disc(32514, question, white, blue),
+        sign_on_disc(32515, exclamation, yellow, black), sign_on_disc(32516, information, white, navy)};
     if (id < 32512 || id > 32516) return nullptr;
     return &pictures[id - 32512];
 }
