@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dialog_harness.h"
+#include "platform/user/dialog/message_box_window.h"
 
 namespace {
 
@@ -184,6 +185,30 @@ TEST_F(DialogTest, ADialogOpenedFromADialogGivesItBackTheFocus) {
          }});
     EXPECT_EQ(inner_result, 6);
     EXPECT_EQ(GetActiveWindow(), owner);
+}
+
+TEST_F(DialogTest, ADialogOfATopmostOwnerOpensAboveIt) {
+    HWND owner = make_owner();
+    SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    run("PASSWORD", owner, ending_proc(), {[&](HWND d) {
+            EXPECT_TRUE(GetWindowLong(d, GWL_EXSTYLE) & WS_EX_TOPMOST);
+            RECT r;
+            GetWindowRect(d, &r);
+            POINT middle{int16_t((r.left + r.right) / 2), int16_t(r.top + 5)};
+            EXPECT_EQ(WindowFromPoint(middle), d);
+            EndDialog(d, 1);
+        }});
+    // A message box without an owner goes above the topmost window too.
+    dialog_harness::script() = dialog_harness::Script{{[&](HWND b) {
+                                                           EXPECT_NE(b, owner);
+                                                           RECT r;
+                                                           GetWindowRect(b, &r);
+                                                           POINT middle{int16_t((r.left + r.right) / 2), int16_t(r.top + 5)};
+                                                           EXPECT_EQ(WindowFromPoint(middle), b);
+                                                           user_testing::key_press(VK_RETURN);
+                                                       }},
+                                                      0, nullptr};
+    EXPECT_EQ(user::dialog::drawn_message_box(user::MessageBoxCall{0, "Out of memory", "error", MB_OK}), IDOK);
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ HWND create_dialog(const DialogSpec& spec, DialogState& state) {
     ensure_dialog_classes();
     const kernel::DialogTemplate& t = *spec.layout;
     DWORD ex_style = t.ex_style | ((t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0);
+    // A topmost window's owned windows are topmost too, or they would open under it.
+    if (spec.topmost || (spec.owner && (GetWindowLong(spec.owner, GWL_EXSTYLE) & WS_EX_TOPMOST)))
+        ex_style |= WS_EX_TOPMOST;
     const char* cls = t.class_name.empty() ? dialog_class : t.class_name.c_str();
     RECT px = to_pixels(spec, t.x, t.y, t.cx, t.cy);
     HWND dialog = CreateWindowEx(ex_style, cls, t.caption.c_str(), t.style & ~WS_VISIBLE, px.left, px.top,

@@ -14,6 +14,7 @@ struct DialogSpec {
     LPARAM init_param = 0;
     bool centred = false;    // centred on the screen whatever the template's position
     bool in_pixels = false;  // the template's positions and sizes are pixels, not dialog units
+    bool topmost = false;    // above every window (else only when its owner is)
 };
 
 // The dialog, still hidden, after WM_INITDIALOG; 0 when a window could not be made or the

@@ -164,7 +164,9 @@ kernel::DialogTemplate layout(const MessageBoxCall& call, const Box& box) {
 int16_t drawn_message_box(const MessageBoxCall& call) {
     Box box{call.type, buttons_of(call.type)};
     kernel::DialogTemplate t = layout(call, box);
-    DialogSpec spec{&t, 0, call.owner, pointer_lparam(&box), true, true};
+    // Without an owner nothing keeps the box above the windows shown, topmost ones included
+    // (a running saver that stays on top): it goes on top of them all.
+    DialogSpec spec{&t, 0, call.owner, pointer_lparam(&box), true, true, call.owner == 0};
     int16_t result = run_modal(spec, box_proc);
     return result < 0 ? 0 : result;
 }

@@ -1,6 +1,6 @@
 // MessageBox drawn as a dialog in the Windows 3.1 look: the icon of its type on the left,
 // the text beside it broken into lines, the buttons of its type centred below, the whole
-// centred on the screen; modal over its owner.
+// centred on the screen; modal over its owner, above every window when it has none.
 #pragma once
 
 #include "platform/user/message_box.h"
