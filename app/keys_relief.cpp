@@ -1,0 +1,3 @@
+#include "app/keys_relief.h"
+
+kz_Date relief_last_run;
