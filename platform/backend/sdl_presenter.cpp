@@ -2,6 +2,9 @@
 // (or a window of MIROVANT_SCREEN's size), the screen surface converted straight into the
 // window's surface, SDL's keyboard and mouse events handed to USER.
 #include <SDL2/SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <array>
 #include <cstdio>
@@ -50,12 +53,21 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    // SDL's video start-up (through libdbus) loses a few bytes of its own, which the leak
+    // checker is not to count against the layer.
+    static bool init_video() {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan::ScopedDisabler sdl_own_leaks;
+#endif
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+
     bool start() {
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         // The window surface straight on X11 (shared memory), no texture and renderer between.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        if (!init_video()) return false;
         const platform::LayerSettings& s = platform::layer_settings();
         SDL_Rect area{0, 0, s.width, s.height};
         bool windowed = s.width > 0 && s.height > 0;
