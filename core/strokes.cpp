@@ -42,13 +42,14 @@ Colour neighbour_colour(Saver& saver, const Colour& colour) {
 
 void screen_line(Saver& saver, const Colour& colour, int16_t width, int16_t style, Point a, Point b) {
     const int16_t w = display.width, h = display.height;
-    Pen pen(colour, width, style);
+    // A width below 1 draws one pixel wide (and never asks the pen for a random width).
+    Pen pen(colour, std::max(width, int16_t(1)), style);
     saver.dc->select_pen(pen);
     MoveToEx(saver.dc->hdc, std::min(int16_t(a.x), int16_t(w - 1)), std::min(int16_t(a.y), int16_t(h - 1)), nullptr);
     LineTo(saver.dc->hdc, std::min(int16_t(b.x), w), std::min(int16_t(b.y), h));
     saver.dc->restore_pen();
 }
 
-int16_t current_pen_width(const Saver& saver) { return saver.pen ? saver.pen->width : int16_t(1); }
+int16_t current_pen_width(const Saver& saver) { return saver.pen ? saver.pen->width : saver.mlw; }
 
 int16_t current_pen_style(const Saver& saver) { return saver.pen ? saver.pen->style : int16_t(PS_SOLID); }

@@ -41,11 +41,12 @@ Rgb pixel_channels(HDC dc, int16_t x, int16_t y);
 // draw of the design's generator).
 Colour neighbour_colour(Saver& saver, const Colour& colour);
 
-// A line from a to b in a temporary pen of the colour, width and style, selected through
-// the paint's device context: the start kept to W - 1, H - 1 and the end to W, H.
+// A line from a to b in a temporary pen of the colour, width (at least 1) and style,
+// selected through the paint's device context: the start kept to W - 1, H - 1 and the end
+// to W, H.
 void screen_line(Saver& saver, const Colour& colour, int16_t width, int16_t style, Point a, Point b);
 
-// The width and style of the design's current pen (1 and solid outside a tick).
+// The width and style of the design's current pen (outside a tick: mlw and solid).
 int16_t current_pen_width(const Saver& saver);
 int16_t current_pen_style(const Saver& saver);
 
