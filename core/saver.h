@@ -112,7 +112,7 @@ public:
     void text_panes(float x, float y, const char* text);
     void block_panes(float x, float y, Brush* fill);
 
-    // Shape kinds, line types and the per-step cost (kind_choice.cpp).
+    // Shape kinds, line types (kind_choice.cpp) and the per-step cost (kind_choice_cost.cpp).
     int16_t choose_kind(int16_t avoid);
     int16_t choose_kind_plain();
     int16_t choose_second_kind();
@@ -122,7 +122,8 @@ public:
     void set_decr(int16_t kind);
     void set_decr_lines(int16_t line_type);
 
-    // Warps, random function programs and the services beside them (warp.cpp).
+    // Warps (warp.cpp), random function programs (function_programs.cpp) and the services
+    // beside them (grab_patch.cpp, outline_arrays.cpp, brush_tip.cpp).
     void warp(float& x, float& y);
     void rotate(float& x, float& y) const;
     float eval_function(int16_t p, float x, float y);
@@ -134,7 +135,7 @@ public:
     // (r, a) -> ((r cos(pi a) - r sin(pi a)) / sqrt 2, (r cos(pi a) + r sin(pi a)) / sqrt 2).
     static void polar_to_diag(float& r, float& a);
 
-    // Area outlines (area_outline.cpp).
+    // Area outlines (area_outline.cpp), drawn in the panes (area_outline_draw.cpp).
     void area_outline(List<FloatPoint>& list, int16_t flag);
     void draw_area_outline(int16_t a);
     void draw_area(int16_t flag);
