@@ -84,10 +84,13 @@ TEST_F(BrushTipTest, SizesAndLayersByProfile) {
                 EXPECT_EQ(t.tinted, 1);
             } else {
                 EXPECT_EQ(rows, int32_t(40 * replay.uniform()) + 3);
-                if (replay.uniform() < 0.5) EXPECT_EQ(cols, rows);
-                else EXPECT_EQ(cols, int32_t(40 * replay.uniform()) + 3);
+                const bool square = replay.uniform() < 0.5;
+                const int32_t drawn = square ? rows : int32_t(40 * replay.uniform()) + 3;
+                EXPECT_EQ(cols, drawn);
                 EXPECT_EQ(t.layers, int32_t(replay.uniform() * (128 / (rows * cols))) + 1);
-                if (rows * cols > 128) EXPECT_EQ(t.layers, 1);
+                if (rows * cols > 128) {
+                    EXPECT_EQ(t.layers, 1);
+                }
             }
             EXPECT_EQ(t.layered, t.layers > 1);
             EXPECT_EQ(t.dx.count, t.layers);
@@ -130,7 +133,9 @@ TEST_F(BrushTipTest, WeightShapes) {
         BrushTip band(6, 0, 0);
         for (int32_t r = 0; r < band.m; ++r) {
             const int32_t c0 = r * band.m / band.n;
-            if (c0 < band.n) EXPECT_GT(band(r, c0), 0) << r;
+            if (c0 < band.n) {
+                EXPECT_GT(band(r, c0), 0) << r;
+            }
         }
     }
 }

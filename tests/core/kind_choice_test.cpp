@@ -161,8 +161,12 @@ TEST_F(KindChoiceTest, ChosenKindsAreAcceptableOrTheFallback) {
                 EXPECT_EQ(s->pw, s->daw);
                 EXPECT_EQ(s->ph, s->dah);
             }
-            if (kind == 15) EXPECT_GE(s->pw, 11);
-            if (kind == 14) EXPECT_EQ(s->pw, s->mlw);
+            if (kind == 15) {
+                EXPECT_GE(s->pw, 11);
+            }
+            if (kind == 14) {
+                EXPECT_EQ(s->pw, s->mlw);
+            }
         }
     }
 }

@@ -217,7 +217,9 @@ TEST_F(WarpTest, ChosenProgramsLeaveOneValueAndAreNotDegenerate) {
     for (int32_t k = 0; k < 60; ++k) {
         s->choose_functions(int16_t(k % 2));
         ++modes[s->function_mode];
-        if (k % 2 == 0) EXPECT_NE(s->function_mode, 0);
+        if (k % 2 == 0) {
+            EXPECT_NE(s->function_mode, 0);
+        }
         if (s->function_mode != 2) continue;
         for (int16_t p = 0; p < 2; ++p) {
             const int16_t n = s->program_lengths[p];
@@ -226,7 +228,9 @@ TEST_F(WarpTest, ChosenProgramsLeaveOneValueAndAreNotDegenerate) {
             EXPECT_TRUE((s->programs(p, 0) == 0 && s->programs(p, 1) == 1) ||
                         (s->programs(p, 0) == 1 && s->programs(p, 1) == 0));
             s->eval_function(p, 0.5f, -0.5f);
-            if (n < 22) EXPECT_EQ(s->stack.depth(), 1);
+            if (n < 22) {
+                EXPECT_EQ(s->stack.depth(), 1);
+            }
         }
         const float r = s->eval_function(1, 0.5f, -0.5f);
         EXPECT_TRUE(r != 0.5f && r != -0.5f && r != 0);
