@@ -3,6 +3,12 @@
 // that order changes them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/saver_globals.h"
@@ -10,6 +16,8 @@
 #include "core/panes.h"
 #include "core/spread.h"
 #include "saver_construction_fixture.h"
+#include "utility/app_hooks.h"
+#include "utility/trace.h"
 #include "winlayer/app.h"
 #include "winlayer/display.h"
 #include "winlayer/palette.h"
@@ -227,6 +235,30 @@ TEST_F(SaverConstructionTest, NarrowViewsBecomeTheWholeSquare) {
     }
     EXPECT_GT(replaced, 10);
     EXPECT_GT(kept, 10);
+}
+
+TEST_F(SaverConstructionTest, TraceLinesWhileTracing) {
+    char dir[] = "/tmp/mirovant_trace_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const char* old_temp = std::getenv("TEMP");
+    const std::string kept = old_temp ? old_temp : "";
+    setenv("TEMP", dir, 1);
+    const AppHooks saved = app_hooks;
+    app_hooks.saver_window = +[] { return true; };
+    trace_on = 1;
+    Saver s;
+    trace_on = 0;
+    app_hooks = saved;
+    const std::string path = std::string(dir) + "/trace.txt";
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "saver2 line 84 : rand.seed() = " + std::to_string(s.rand.seed()) +
+                              "\r\nsaver2 line 803 : swin->no_msg() = 1\r\n");
+    std::remove(path.c_str());
+    rmdir(dir);
+    if (old_temp) setenv("TEMP", kept.c_str(), 1);
+    else unsetenv("TEMP");
 }
 
 }  // namespace
