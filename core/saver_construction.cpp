@@ -15,6 +15,7 @@
 #include "core/layout_kinds.h"
 #include "core/panes.h"
 #include "core/saver.h"
+#include "core/shape_painter.h"
 #include "core/spread.h"
 #include "platform/win16/clock.h"
 #include "platform/win16/convert.h"
@@ -24,11 +25,6 @@
 #include "winlayer/app.h"
 #include "winlayer/display.h"
 #include "winlayer/palette.h"
-#if __has_include("core/shape_painter.h")
-#include "core/shape_painter.h"
-#else
-float cycle_value(Saver& saver);
-#endif
 
 namespace {
 

@@ -7,7 +7,12 @@
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
+#include "core/panes.h"
+#include "platform/testing.h"
 #include "saver_construction_fixture.h"
+#include "winlayer/brush.h"
+#include "winlayer/paint_dc.h"
+#include "winlayer/pen.h"
 
 namespace core_test {
 namespace {
@@ -96,6 +101,50 @@ TEST_F(AreaOutlineTest, PolarCurveReplacesEveryOutline) {
         EXPECT_EQ(outline(0, 1).size(), 4u);
         EXPECT_EQ(s.rand.next(), replay.next());
     }
+}
+
+TEST_F(AreaOutlineTest, DrawnInTheSecondColourWithTheTicksPenAndBrushKept) {
+    Saver& s = *design;
+    use_depth(24);
+    clear_panes();
+    add_pane(0, 0, 639, 479, s.layout);
+    s.view.x_lo = s.view.y_lo = -0.5f;
+    s.view.x_hi = s.view.y_hi = 0.5f;
+    s.view.half_w = s.view.half_h = 0.5f;
+    s.view.mid_x = s.view.mid_y = 0;
+    s.set_pane_scales();
+    s.at = 0;
+    s.function_mode = 0;
+    swin->run_rands[27] = 0;
+    s.shadow_colour = Colour(RGB(0, 255, 0));
+    PaintDc paint(*swin);
+    paint.hdc = screen_dc().hdc;
+    Pen tick_pen(Colour(RGB(255, 0, 0)), 1, PS_SOLID);
+    Brush tick_brush(Colour(RGB(0, 0, 255)));
+    paint.select_pen(tick_pen);
+    paint.select_brush(tick_brush);
+    s.dc = &paint;
+    s.pen = &tick_pen;
+    s.brush = &tick_brush;
+    // The outline polygon of the view box, filled with the selected brush: the tick's
+    // without the flag, the second colour with it.
+    s.draw_area(0);
+    EXPECT_EQ(gdi_testing::screen_colour(320, 240) & 0xFFFFFF, RGB(0, 0, 255));
+    EXPECT_EQ(gdi_testing::screen_colour(100, 240) & 0xFFFFFF, RGB(0, 0, 0));
+    s.draw_area(1);
+    EXPECT_EQ(gdi_testing::screen_colour(320, 240) & 0xFFFFFF, RGB(0, 255, 0));
+    const HGDIOBJ pen_then = SelectObject(paint.hdc, GetStockObject(BLACK_PEN));
+    const HGDIOBJ brush_then = SelectObject(paint.hdc, GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(pen_then, HGDIOBJ(tick_pen.handle));
+    EXPECT_EQ(brush_then, HGDIOBJ(tick_brush.handle));
+    SelectObject(paint.hdc, pen_then);
+    SelectObject(paint.hdc, brush_then);
+    paint.restore_pen();
+    paint.restore_brush();
+    paint.hdc = 0;
+    s.dc = nullptr;
+    s.pen = nullptr;
+    s.brush = nullptr;
 }
 
 }  // namespace

@@ -8,12 +8,6 @@
 #include "winlayer/display.h"
 #include "winlayer/palette.h"
 
-#if !__has_include("core/shape_painter.h")
-// The depth of the current point from the step counter is drawn by the shape painter,
-// which is built apart; until it lands the designs start on the picture's plane.
-float cycle_value(Saver&) { return -1.0f; }
-#endif
-
 namespace core_test {
 
 void DesignTest::SetUp() {
