@@ -71,14 +71,6 @@ int16_t pixels(float span, float size) {
     return n > 1 ? n : int16_t(1);
 }
 
-// The drawing mapping follows new bounds of the view window.
-void derive(ZoomWindow& v) {
-    v.half_w = (v.x_hi - v.x_lo) / 2;
-    v.mid_x = v.x_lo + v.half_w;
-    v.half_h = (v.y_hi - v.y_lo) / 2;
-    v.mid_y = v.y_lo + v.half_h;
-}
-
 }  // namespace
 
 int16_t Saver::area_width() const { return pixels(view.x_hi - view.x_lo, layout_width); }
@@ -133,7 +125,7 @@ void Saver::choose_view() {
         view.x_hi = float(left + w);
         view.y_lo = float(top);
         view.y_hi = float(top + h);
-        derive(view);
+        view.derive();  // the drawing mapping follows the new bounds
     }
     set_pane_scales();
 }

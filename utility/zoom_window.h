@@ -14,6 +14,8 @@ struct ZoomWindow {
     // Narrows the shorter axis (y on a tie): with span w and t = u / 2 the lower bound
     // moves up by w * t, then the upper bound down by the new span times t.
     void shrink();
+    // Recomputes the half spans and midpoints from the four bounds.
+    void derive();
 
     float y_lo;
     float x_lo;
@@ -23,7 +25,4 @@ struct ZoomWindow {
     float mid_x;
     float half_h;
     float mid_y;
-
-private:
-    void derive();
 };
