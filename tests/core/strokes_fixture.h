@@ -27,7 +27,8 @@ protected:
 
     // A fresh black screen of the size and depth, its palette, the paint and the design:
     // the whole world square as the view, one unit a pixel of a pane as wide as the
-    // screen, width 1 pens, no shadow, cr all 0.5, the generator seeded, no panes.
+    // screen, width 1 pens, line type 0 untinted and unrepeated, no shadow, glow, echo or
+    // anchor, one-pixel dots without density, cr all 0.5, the generator seeded, no panes.
     void paint_on(int16_t width, int16_t height, int16_t depth);
 
     // Every pixel of the rectangle (inclusive) set to the plain colour.
