@@ -91,10 +91,24 @@ void fill_points(const Saver& s, const Point* points, int16_t count, const Colou
 Rect moved(const Rect& r, int16_t d);
 
 // Kinds drawn in each pane (shape_kinds_*.cpp).
+void draw_mosaic_cell(const PaneShape& sh);             // 6
 void draw_outlined(const PaneShape& sh, int16_t kind);  // 7 ellipse, 10 rectangle
 void draw_triangle(const PaneShape& sh);                // 8
 void draw_blob(const PaneShape& sh);                    // 13
 void draw_pyramid(const PaneShape& sh, int16_t kind);   // 17, 34, 37
 void draw_invert(const PaneShape& sh);                  // 18
+void draw_outline_polygon(const PaneShape& sh);         // 21
 void draw_magnified(const PaneShape& sh);               // 22
 void draw_diamond(const PaneShape& sh);                 // 33
+void draw_outline_segments(const PaneShape& sh);        // 36
+void spray_dots(const PaneShape& sh, int16_t kind);    // 0, 1, 9, 11, 12
+void fill_texture(const PaneShape& sh, int16_t kind);  // 15, 19, 20, 35
+void stamp_tip(const PaneShape& sh, int16_t kind);     // 23, 24, 25..32
+// Kind 36's outline for a shape: made on first use and warped, again for every shape while
+// the polar outline drifts.
+void prepare_outline_segments(Saver& s);
+
+// The kinds drawn once through the line and spray services (2, 3, 4, 5, 14, 16), which
+// repeat them in the panes themselves.
+bool drawn_once(int16_t kind);
+void draw_once(Saver& s, int16_t kind, const ShapeSize& size, float x, float y, float z, const Colour& colour);

@@ -104,13 +104,19 @@ ShapeSize shape_size(Saver& s, int16_t kind, float w, float h, float x, float y)
 
 void draw_in_pane(const PaneShape& sh, int16_t kind) {
     switch (kind) {
+    case 0: case 1: case 9: case 11: case 12: spray_dots(sh, kind); break;
+    case 6: draw_mosaic_cell(sh); break;
     case 7: case 10: draw_outlined(sh, kind); break;
     case 8: draw_triangle(sh); break;
     case 13: draw_blob(sh); break;
+    case 15: case 19: case 20: case 35: fill_texture(sh, kind); break;
     case 17: case 34: case 37: draw_pyramid(sh, kind); break;
     case 18: draw_invert(sh); break;
+    case 21: draw_outline_polygon(sh); break;
     case 22: draw_magnified(sh); break;
+    case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31: case 32: stamp_tip(sh, kind); break;
     case 33: draw_diamond(sh); break;
+    case 36: draw_outline_segments(sh); break;
     default: break;
     }
 }
@@ -171,6 +177,11 @@ void draw_shape(Saver& saver, int16_t kind, float w, float h, float x, float y, 
         return;
     }
     const ShapeSize size = shape_size(saver, kind, w, h, x, y);
+    if (drawn_once(kind)) {
+        draw_once(saver, kind, size, x, y, z, *colour);
+        return;
+    }
+    if (kind == 36) prepare_outline_segments(saver);
     const double ux = view_x(saver, x), uy = view_y(saver, y);
     for_layout_panes(saver, [&](const Pane& p) { draw_in_pane(PaneShape{saver, p, x, y, ux, uy, *colour, size}, kind); });
 }

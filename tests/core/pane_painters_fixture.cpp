@@ -101,6 +101,8 @@ void PaintingTest::predictable(Saver& s) {
 
 void PaintingTest::with_dc(Saver& s, const std::function<void()>& f) {
     window->repaint([&](PaintDc& dc) {
+        // The running design: the brush tip asks it whether the picture's time is over.
+        swin->current_saver = &s;
         s.dc = &dc;
         dc.realize(*display.palette);
         Pen pen(s.colour, s.mlw, s.pen_style);
@@ -115,6 +117,7 @@ void PaintingTest::with_dc(Saver& s, const std::function<void()>& f) {
         s.pen = nullptr;
         s.brush = nullptr;
         s.dc = nullptr;
+        swin->current_saver = nullptr;
     });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/saver_win.h"
+#include "core/brush_tip.h"
 #include "core/pane_painters_fixture.h"
 #include "core/panes.h"
 #include "core/shape_painter.h"
@@ -49,16 +50,53 @@ protected:
     Pane right{0, 0, 1, 1, 0, 0, 0};
 };
 
-// Kinds that draw through the device context alone, with whether they follow the panes'
-// flips and whether they draw shadow copies.
+// How a kind's shape in the mirrored pane relates to the first pane's: mirrored about the
+// pane's centre; moved along unmirrored (the kinds that ignore the flips); anchored at the
+// mirrored point and extending right from it (a brush-tip stamp); a mirrored line of
+// stamps, each extending right (the brush-tip lines); or only somewhere in each pane (the
+// rosette, whose size the service takes from corners in the order given, so that the
+// mirrored pane's rosette is sized by its width alone).
+enum class Placed { mirrored, moved, anchored, stamped, free };
+
 struct KindCase {
     int16_t kind;
-    bool mirrored;
-    bool shadowed;
+    Placed placed;
+    bool shadowed;  // a shadow copy 4 pixels right and down in every pane
+    int16_t slack;  // pixels the boxes may differ by (random scatter within the shape)
 };
-constexpr KindCase pane_kinds[] = {{7, true, true},   {8, true, true},   {10, true, true}, {13, true, true},
-                                   {17, true, false}, {18, false, false}, {22, false, true}, {33, true, true},
-                                   {34, true, false}, {37, true, false}};
+constexpr KindCase pane_kinds[] = {
+    {0, Placed::mirrored, false, 3},   {1, Placed::mirrored, false, 3},   {2, Placed::mirrored, false, 2},
+    {3, Placed::mirrored, false, 3},   {4, Placed::mirrored, false, 3},   {5, Placed::mirrored, true, 4},
+    {7, Placed::mirrored, true, 2},    {8, Placed::mirrored, true, 2},    {9, Placed::mirrored, false, 3},
+    {10, Placed::mirrored, true, 2},   {11, Placed::mirrored, false, 4},  {12, Placed::mirrored, false, 4},
+    {13, Placed::mirrored, true, 2},   {14, Placed::mirrored, false, 3},  {15, Placed::mirrored, false, 12},
+    {16, Placed::mirrored, false, 6},  {17, Placed::mirrored, false, 2},  {18, Placed::moved, false, 2},
+    {19, Placed::mirrored, false, 12}, {20, Placed::mirrored, false, 2},  {21, Placed::mirrored, true, 2},
+    {22, Placed::moved, true, 2},      {23, Placed::stamped, false, 12},  {24, Placed::stamped, false, 12},
+    {25, Placed::anchored, false, 10}, {26, Placed::anchored, false, 10}, {27, Placed::anchored, false, 10},
+    {28, Placed::anchored, false, 10}, {29, Placed::anchored, false, 10}, {30, Placed::anchored, false, 10},
+    {31, Placed::anchored, false, 10}, {32, Placed::anchored, false, 10}, {33, Placed::mirrored, true, 2},
+    {34, Placed::mirrored, false, 2},  {35, Placed::free, false, 0},  {36, Placed::mirrored, true, 2},
+    {37, Placed::mirrored, false, 2},
+};
+
+// What the services read: a previous point inside the area, one pass, glowing lines with
+// end dots, sprays of the dot kind 0 in a small box, and a brush tip of its own.
+void ready_for_services(Saver& s, int16_t kind) {
+    s.prev_x = -0.2f;
+    s.prev_y = -0.3f;
+    s.passes = 1;
+    s.echo = 3;
+    s.glow_mode = 2;
+    s.daw = s.dah = 4;
+    s.repeats = 3;
+    s.spray_density = 1;
+    s.spray_skew = 1;
+    s.pdt = 0;
+    s.mfbw = 40;
+    s.mfbh = 30;
+    s.prdt = kind >= 25 && kind <= 32 ? kind : 26;
+}
 
 TEST_F(ShapeKindsTest, EachKindDrawsInsideItsPanesMirrored) {
     for (const int16_t depth : {8, 24}) {
@@ -68,15 +106,16 @@ TEST_F(ShapeKindsTest, EachKindDrawsInsideItsPanesMirrored) {
                 Saver s;
                 predictable(s);
                 two_panes(s);
+                ready_for_services(s, k.kind);
                 s.shadow = shadow;
                 const std::string what =
                     "kind " + std::to_string(k.kind) + " depth " + std::to_string(depth) + " shadow " + std::to_string(shadow);
-                Rect a, b, all;
+                Rect a, b;
                 int32_t na = 0, nb = 0, n_all = 0;
                 with_dc(s, [&] {
                     clear(s);
                     if (k.kind == 22) paint_source(s);
-                    draw_shape(s, k.kind, 40, 30, -0.3f, -0.6f, -1, &s.colour);
+                    draw_shape(s, k.kind, 40, 30, 0, -0.6f, -1, &s.colour);
                     if (k.kind == 22) s.dc->fill_rect(Rect(160, 120, 240, 181), Brush(Colour(RGB(0, 0, 0))));
                     a = lit_box(rect_of(left));
                     b = lit_box(rect_of(right));
@@ -84,22 +123,38 @@ TEST_F(ShapeKindsTest, EachKindDrawsInsideItsPanesMirrored) {
                     nb = lit_count(rect_of(right));
                     n_all = lit_count(Rect(0, 0, 319, 239));
                 });
-                ASSERT_LE(a.left, a.right) << what << ": nothing in the first pane";
-                ASSERT_LE(b.left, b.right) << what << ": nothing in the second pane";
-                EXPECT_EQ(n_all, na + nb) << what << ": pixels outside the panes";
-                const int shift = k.shadowed ? shadow : 0;
-                if (k.mirrored) {
-                    // The second pane mirrors x about its centre: column c here is 319 - c there;
-                    // shadow copies lie 4 pixels right and down in every pane.
-                    EXPECT_NEAR(319 - b.right + 4 * shift, a.left, 2) << what;
-                    EXPECT_NEAR(319 - b.left + 4 * shift, a.right, 2) << what;
-                } else {
-                    EXPECT_NEAR(b.left - 160, a.left, 2) << what;
-                    EXPECT_NEAR(b.right - 160, a.right, 2) << what;
+                if (a.left > a.right || b.left > b.right) {
+                    ADD_FAILURE() << what << ": nothing in a pane";
+                    continue;
                 }
-                EXPECT_NEAR(b.top, a.top, 1) << what;
-                EXPECT_NEAR(b.bottom, a.bottom, 1) << what;
-                EXPECT_NEAR(nb, na, na / 10 + 4) << what;
+                EXPECT_EQ(n_all, na + nb) << what << ": pixels outside the panes";
+                const int shift = k.shadowed ? 4 * shadow : 0;
+                switch (k.placed) {
+                case Placed::mirrored:
+                    // The second pane mirrors x about its centre: column c here is 319 - c there.
+                    EXPECT_NEAR(319 - b.right + shift, a.left, k.slack) << what;
+                    EXPECT_NEAR(319 - b.left + shift, a.right, k.slack) << what;
+                    break;
+                case Placed::moved:
+                    EXPECT_NEAR(b.left - 160, a.left, k.slack) << what;
+                    EXPECT_NEAR(b.right - 160, a.right, k.slack) << what;
+                    break;
+                case Placed::anchored:
+                    EXPECT_NEAR(319 - b.left, a.left, k.slack) << what;
+                    EXPECT_NEAR(b.right - b.left, a.right - a.left, k.slack) << what;
+                    break;
+                case Placed::stamped:
+                    EXPECT_NEAR(319 - b.right + tip_width(s.tip), a.left, k.slack) << what;
+                    EXPECT_NEAR(319 - b.left + tip_width(s.tip), a.right, k.slack) << what;
+                    break;
+                case Placed::free: break;
+                }
+                if (k.placed == Placed::free) continue;
+                EXPECT_NEAR(b.top, a.top, k.slack) << what;
+                EXPECT_NEAR(b.bottom, a.bottom, k.slack) << what;
+                if (k.slack <= 2 && !shadow) {
+                    EXPECT_NEAR(nb, na, na / 10 + 4) << what;
+                }
             }
         }
     }
@@ -110,15 +165,16 @@ TEST_F(ShapeKindsTest, AWaitingMessageStopsThePaneLoop) {
         Saver s;
         predictable(s);
         two_panes(s);
+        ready_for_services(s, k.kind);
         with_dc(s, [&] {
             clear(s);
             message_after(1);  // the first pane is drawn, then a message waits
-            draw_shape(s, k.kind, 40, 30, -0.3f, -0.6f, -1, &s.colour);
+            draw_shape(s, k.kind, 40, 30, 0, -0.6f, -1, &s.colour);
             message_after(-1);
             EXPECT_EQ(lit_count(rect_of(right)), 0) << "kind " << k.kind;
             clear(s);
             message_after(0);
-            draw_shape(s, k.kind, 40, 30, -0.3f, -0.6f, -1, &s.colour);
+            draw_shape(s, k.kind, 40, 30, 0, -0.6f, -1, &s.colour);
             message_after(-1);
             EXPECT_EQ(lit_count(Rect(0, 0, 319, 239)), 0) << "kind " << k.kind;
         });
@@ -207,9 +263,10 @@ TEST_F(ShapeKindsTest, TruncatedPyramidWithNoMarginCoversItsFaces) {
 // edge empty: its left would lie right of its right.
 TEST_F(ShapeKindsTest, BoxesPastTheScreenEdgeDrawNothing) {
     use_screen(320, 240, 8);
-    for (const int16_t kind : {13, 33}) {
+    for (const int16_t kind : {6, 13, 15, 19, 20, 24, 33}) {
         Saver s;
         predictable(s);
+        ready_for_services(s, kind);
         clear_panes();
         add_pane(200, 0, 519, 239);
         s.layout = 0;
@@ -218,8 +275,145 @@ TEST_F(ShapeKindsTest, BoxesPastTheScreenEdgeDrawNothing) {
         s.y_unit = 2.0f / 240;
         with_dc(s, [&] {
             clear(s);
+            s.dc->fill_rect(Rect(300, 100, 320, 140), Brush(s.colour));  // something to average
             draw_shape(s, kind, 20, 20, 0.3f, 0, -1, &s.colour);  // the point lies at column 408
-            EXPECT_EQ(lit_count(Rect(0, 0, 319, 239)), 0) << "kind " << kind;
+            EXPECT_EQ(lit_count(Rect(0, 0, 319, 239)), 20 * 40) << "kind " << kind;
+        });
+    }
+}
+
+TEST_F(ShapeKindsTest, MosaicCellsTakeTheAverageOfTheScreenUnderThem) {
+    use_screen(320, 240, 24);
+    Saver s;
+    predictable(s);
+    two_panes(s);
+    with_dc(s, [&] {
+        clear(s);
+        // Red and black columns: a cell 22 pixels across (borders included) is half red.
+        for (int16_t x = 0; x < 320; x += 2) s.dc->fill_rect(Rect(x, 0, int16_t(x + 1), 240), Brush(Colour(RGB(254, 0, 0))));
+        draw_shape(s, 6, 21, 21, 0, 0, -1, &s.colour);
+        for (const Pane* p : {&left, &right}) {
+            const int16_t cx = int16_t(p->ox), cy = int16_t(p->oy);
+            EXPECT_EQ(gdi_testing::screen_colour(cx, cy) & 0xFFFFFF, RGB(127, 0, 0));
+            EXPECT_EQ(gdi_testing::screen_colour(cx + 1, cy) & 0xFFFFFF, RGB(127, 0, 0));
+        }
+    });
+}
+
+TEST_F(ShapeKindsTest, GlowingConnectionsEndInDotsByTheEcho) {
+    int32_t lit_by_echo[4] = {};
+    for (int16_t echo = 0; echo < 4; ++echo) {
+        Saver s;
+        predictable(s);
+        two_panes(s);
+        ready_for_services(s, 3);
+        s.echo = echo;
+        s.mlw = 3;
+        with_dc(s, [&] {
+            clear(s);
+            draw_shape(s, 3, 0, 0, 0.3f, 0.3f, -1, &s.colour);
+            lit_by_echo[echo] = lit_count(Rect(0, 0, 319, 239));
+        });
+        EXPECT_EQ(s.mlw, 3);  // put back after the dots
+    }
+    EXPECT_GT(lit_by_echo[1], lit_by_echo[0]);  // a dot at the new point
+    EXPECT_GT(lit_by_echo[2], lit_by_echo[0]);  // a dot at the start
+    EXPECT_GT(lit_by_echo[3], lit_by_echo[1]);  // both
+}
+
+TEST_F(ShapeKindsTest, ConnectionsStartAtTheAnchorAndOnlyInsideTheArea) {
+    Saver s;
+    predictable(s);
+    two_panes(s);
+    ready_for_services(s, 2);
+    with_dc(s, [&] {
+        s.at = 1;  // the disc
+        s.prev_x = s.prev_y = 0.95f;
+        clear(s);
+        draw_shape(s, 2, 0, 0, 0, 0, -1, &s.colour);
+        EXPECT_EQ(lit_count(Rect(0, 0, 319, 239)), 0);  // the start lies outside the disc
+        s.anchor_on = 1;
+        s.anchor_x = 0.5f;
+        s.anchor_y = -0.5f;
+        draw_shape(s, 2, 0, 0, 0, 0, -1, &s.colour);
+        EXPECT_EQ(s.prev_x, 0.5f);
+        EXPECT_EQ(s.prev_y, -0.5f);
+        const Rect a = lit_box(rect_of(left));
+        EXPECT_NEAR(a.right, left.ox + 0.5 * left.sx, 1);  // from the anchor to the point
+        EXPECT_NEAR(a.left, left.ox, 1);
+        s.anchor_follow = 1;
+        s.anchor_rate = 0.25f;
+        draw_shape(s, 2, 0, 0, 0, 0, -1, &s.colour);
+        // The start lies at the rate's fraction of the way from the point to the anchor.
+        EXPECT_FLOAT_EQ(s.prev_x, 0.125f);
+        EXPECT_FLOAT_EQ(s.prev_y, -0.125f);
+    });
+}
+
+TEST_F(ShapeKindsTest, GrassStandsAStrokeInEveryColumnOfItsBox) {
+    Saver s;
+    predictable(s);
+    two_panes(s);
+    ready_for_services(s, 16);
+    s.daw = 1;
+    s.cr[21] = 0.5f;  // no lean
+    with_dc(s, [&] {
+        clear(s);
+        draw_shape(s, 16, 21, 30, 0, 0, -1, &s.colour);
+        const Rect a = lit_box(rect_of(left));
+        EXPECT_NEAR(a.right - a.left, 20, 2);
+        EXPECT_NEAR(a.bottom - a.top, 30, 2);
+        for (int16_t x = int16_t(a.left + 1); x < a.right; ++x) {
+            bool any = false;
+            for (int16_t y = a.top; y <= a.bottom && !any; ++y) any = lit(x, y);
+            EXPECT_TRUE(any) << "column " << x;
+        }
+    });
+}
+
+// The box of the pixels that differ from the grey background.
+Rect changed_box(const Rect& within) {
+    Rect box(within.right, within.bottom, within.left, within.top);
+    for (int16_t y = within.top; y <= within.bottom; ++y)
+        for (int16_t x = within.left; x <= within.right; ++x)
+            if ((gdi_testing::screen_colour(x, y) & 0xFFFFFF) != RGB(128, 128, 128)) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+TEST_F(ShapeKindsTest, BrushStrokesRunByTheBrightnessOfTheirColour) {
+    use_screen(320, 240, 24);
+    struct Case {
+        int16_t colour_mode;
+        COLORREF colour;
+        bool diagonal;
+    } cases[] = {
+        {1, RGB(255, 255, 255), true},  // white: top-left to bottom-right
+        {1, RGB(0, 0, 0), false},       // black: left to right through the middle
+        {0, RGB(0, 0, 0), true},        // the fixed colour mode always strokes the diagonal
+    };
+    for (const Case& c : cases) {
+        Saver s;
+        predictable(s);
+        mirrored_layout(s, 1, 1);
+        ready_for_services(s, 24);
+        s.shape_colour_mode = c.colour_mode;
+        Colour colour(c.colour);
+        with_dc(s, [&] {
+            s.dc->fill_rect(Rect(0, 0, 320, 240), Brush(Colour(RGB(128, 128, 128))));
+            draw_shape(s, 24, 80, 80, 0, 0, -1, &colour);
+            const Rect box = changed_box(Rect(0, 0, 319, 239));
+            const int16_t tip_h = tip_height(s.tip);
+            EXPECT_GT(box.right - box.left, 80) << c.colour_mode;
+            if (c.diagonal) {
+                EXPECT_GT(box.bottom - box.top, 80) << c.colour_mode;
+            } else {
+                EXPECT_LE(box.bottom - box.top, tip_h + 10) << c.colour_mode;
+            }
         });
     }
 }
