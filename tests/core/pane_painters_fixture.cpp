@@ -96,6 +96,13 @@ void PaintingTest::predictable(Saver& s) {
     s.shadow = 0;
     s.bounce = 0;
     s.lt = 0;
+    s.at = 0;
+    s.connect_restart = 0;
+    s.anchor_on = s.anchor_wave = s.anchor_follow = 0;
+    s.rotation_mode = 0;
+    s.step_delay = 0;
+    s.function_mode = 0;
+    s.avt = 0;
     spread_life = 1000000000;
 }
 

@@ -66,9 +66,10 @@ protected:
     // Panes of layout 0 side by side across the screen, the odd ones mirrored in x (and,
     // with two rows, the lower ones in y), their scales set for the saver's view.
     void mirrored_layout(Saver& s, int16_t columns, int16_t rows);
-    // Fixed, predictable parameters: whole view, units of the widest pane, a budget and
-    // periods that do not run out, a one-pixel solid pen, a bright colour and a grey shadow
-    // colour, every cr at 0.5 with fixed sizes and the box group sized by pixels.
+    // Fixed, predictable parameters: whole view and square area, a budget and periods
+    // that do not run out, no palette rotation or step delay, a one-pixel solid pen, a
+    // bright colour and a grey shadow colour, every cr at 0.5 with fixed sizes and the box
+    // group sized by pixels, connections from the previous point, no warp.
     void predictable(Saver& s);
     // Runs f with the saver's dc set to the paint's device context and a tick's pen and
     // brush selected (without paint's refusals and draws).
