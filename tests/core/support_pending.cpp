@@ -21,16 +21,6 @@ void Saver::print(std::ostream&) const {}
 void Saver::set_decr(int16_t) {}
 #endif
 
-#if !__has_include("core/saver_tick.cpp")
-// The step of a design whose budget and periods the tests keep out of the way.
-int16_t Saver::step() {
-    ++steps;
-    if (message_waits()) return 0;
-    ic -= decr;
-    return int16_t(ic > 0);
-}
-#endif
-
 #if !__has_include("core/brush_tip.cpp")
 void delete_brush_tip(BrushTip* tip) {
     if (tip) std::abort();  // no core test makes a brush tip
