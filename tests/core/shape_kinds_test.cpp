@@ -62,11 +62,11 @@ struct KindCase {
     int16_t kind;
     Placed placed;
     bool shadowed;  // a shadow copy 4 pixels right and down in every pane
-    int16_t slack;  // pixels the boxes may differ by (random scatter within the shape)
+    int16_t slack;  // pixels the boxes may differ by (random scatter, spray lines bent in pixels)
 };
 constexpr KindCase pane_kinds[] = {
     {0, Placed::mirrored, false, 3},   {1, Placed::mirrored, false, 3},   {2, Placed::mirrored, false, 2},
-    {3, Placed::mirrored, false, 3},   {4, Placed::mirrored, false, 3},   {5, Placed::mirrored, true, 4},
+    {3, Placed::mirrored, false, 3},   {4, Placed::mirrored, false, 3},   {5, Placed::mirrored, true, 12},
     {7, Placed::mirrored, true, 2},    {8, Placed::mirrored, true, 2},    {9, Placed::mirrored, false, 3},
     {10, Placed::mirrored, true, 2},   {11, Placed::mirrored, false, 4},  {12, Placed::mirrored, false, 4},
     {13, Placed::mirrored, true, 2},   {14, Placed::mirrored, false, 3},  {15, Placed::mirrored, false, 12},
@@ -95,66 +95,119 @@ void ready_for_services(Saver& s, int16_t kind) {
     s.pdt = 0;
     s.mfbw = 40;
     s.mfbh = 30;
-    s.prdt = kind >= 25 && kind <= 32 ? kind : 26;
+    // A tip of 3 to 14 pixels, whatever the kind, so that its stamps stay in the panes, its
+    // weights strong enough to show on black.
+    s.prdt = 30;
+    if (kind >= 23 && kind <= 32) {
+        BrushTip* tip = s.brush_tip();
+        for (int32_t r = 0; r < tip->m; ++r)
+            for (int32_t c = 0; c < tip->n; ++c) (*tip)(r, c) = 200;
+    }
+}
+
+// Panes with a margin round each: two side by side, the right one mirrored in x; or four,
+// the right ones mirrored in x and the lower ones in y.
+struct Layout {
+    int16_t rows;
+    Rect panes[4];
+};
+constexpr Layout layouts[] = {
+    {1, {Rect(10, 10, 149, 229), Rect(170, 10, 309, 229)}},
+    {2, {Rect(10, 10, 149, 109), Rect(170, 10, 309, 109), Rect(10, 130, 149, 229), Rect(170, 130, 309, 229)}},
+};
+
+// One axis of a pane's shape against the first pane's (lo..hi in pane 0 starting at p0,
+// the other pane spanning qlo..qhi): moved along, or mirrored so that v lands on
+// qhi + p0 - v, by the kind's placing; shift is the shadow's offset, tip the stamps' extent.
+void expect_axis(const KindCase& k, bool flipped, int a_lo, int a_hi, int b_lo, int b_hi, int p0, int qlo, int qhi,
+                 int shift, int tip, const std::string& what) {
+    if (!flipped || k.placed == Placed::moved) {
+        EXPECT_NEAR(b_lo - qlo, a_lo - p0, k.slack) << what;
+        EXPECT_NEAR(b_hi - qlo, a_hi - p0, k.slack) << what;
+        return;
+    }
+    const int m = qhi + p0;
+    switch (k.placed) {
+    case Placed::mirrored:
+        EXPECT_NEAR(m - b_hi + shift, a_lo, k.slack) << what;
+        EXPECT_NEAR(m - b_lo + shift, a_hi, k.slack) << what;
+        break;
+    case Placed::anchored:
+        EXPECT_NEAR(m - b_lo, a_lo, k.slack) << what;
+        EXPECT_NEAR(b_hi - b_lo, a_hi - a_lo, k.slack) << what;
+        break;
+    case Placed::stamped:
+        // Each stamp's jitter moves it by a few pixels more.
+        EXPECT_NEAR(m - b_hi + tip, a_lo, k.slack) << what;
+        EXPECT_NEAR(b_hi - b_lo, a_hi - a_lo, k.slack) << what;
+        break;
+    default: break;
+    }
 }
 
 TEST_F(ShapeKindsTest, EachKindDrawsInsideItsPanesMirrored) {
     for (const int16_t depth : {8, 24}) {
         use_screen(320, 240, depth);
-        for (const KindCase& k : pane_kinds) {
-            for (const int16_t shadow : {0, 1}) {
-                Saver s;
-                predictable(s);
-                two_panes(s);
-                ready_for_services(s, k.kind);
-                s.shadow = shadow;
-                const std::string what =
-                    "kind " + std::to_string(k.kind) + " depth " + std::to_string(depth) + " shadow " + std::to_string(shadow);
-                Rect a, b;
-                int32_t na = 0, nb = 0, n_all = 0;
-                with_dc(s, [&] {
-                    clear(s);
-                    if (k.kind == 22) paint_source(s);
-                    draw_shape(s, k.kind, 40, 30, 0, -0.6f, -1, &s.colour);
-                    if (k.kind == 22) s.dc->fill_rect(Rect(160, 120, 240, 181), Brush(Colour(RGB(0, 0, 0))));
-                    a = lit_box(rect_of(left));
-                    b = lit_box(rect_of(right));
-                    na = lit_count(rect_of(left));
-                    nb = lit_count(rect_of(right));
-                    n_all = lit_count(Rect(0, 0, 319, 239));
-                });
-                if (a.left > a.right || b.left > b.right) {
-                    ADD_FAILURE() << what << ": nothing in a pane";
-                    continue;
-                }
-                EXPECT_EQ(n_all, na + nb) << what << ": pixels outside the panes";
-                const int shift = k.shadowed ? 4 * shadow : 0;
-                switch (k.placed) {
-                case Placed::mirrored:
-                    // The second pane mirrors x about its centre: column c here is 319 - c there.
-                    EXPECT_NEAR(319 - b.right + shift, a.left, k.slack) << what;
-                    EXPECT_NEAR(319 - b.left + shift, a.right, k.slack) << what;
-                    break;
-                case Placed::moved:
-                    EXPECT_NEAR(b.left - 160, a.left, k.slack) << what;
-                    EXPECT_NEAR(b.right - 160, a.right, k.slack) << what;
-                    break;
-                case Placed::anchored:
-                    EXPECT_NEAR(319 - b.left, a.left, k.slack) << what;
-                    EXPECT_NEAR(b.right - b.left, a.right - a.left, k.slack) << what;
-                    break;
-                case Placed::stamped:
-                    // Each stamp's jitter moves it by a few pixels more.
-                    EXPECT_NEAR(319 - b.right + tip_width(s.tip), a.left, k.slack) << what;
-                    EXPECT_NEAR(b.right - b.left, a.right - a.left, k.slack) << what;
-                    break;
-                case Placed::free: break;
-                }
-                if (k.placed == Placed::free) continue;
-                EXPECT_NEAR(b.top, a.top, k.slack) << what;
-                EXPECT_NEAR(b.bottom, a.bottom, k.slack) << what;
-                if (k.slack <= 2 && !shadow) {
-                    EXPECT_NEAR(nb, na, na / 10 + 4) << what;
+        for (const Layout& layout : layouts) {
+            const int n = 2 * layout.rows;
+            for (const KindCase& k : pane_kinds) {
+                // The magnified copy's source lies where the lower panes are.
+                if (k.kind == 22 && layout.rows == 2) continue;
+                for (const int16_t shadow : {0, 1}) {
+                    Saver s;
+                    predictable(s);
+                    clear_panes();
+                    Pane* p[4] = {};
+                    for (int i = 0; i < n; ++i) {
+                        const Rect& r = layout.panes[i];
+                        p[i] = add_pane(r.left, r.top, r.right, r.bottom, 0, int16_t(i % 2), int16_t(i / 2));
+                    }
+                    layout_width = 140;
+                    layout_height = float(p[0]->height());
+                    s.set_pane_scales();
+                    s.x_unit = 2.0f / 140;
+                    s.y_unit = 2.0f / p[0]->height();
+                    ready_for_services(s, k.kind);
+                    s.shadow = shadow;
+                    const std::string what = "kind " + std::to_string(k.kind) + " depth " + std::to_string(depth) +
+                                             " rows " + std::to_string(layout.rows) + " shadow " + std::to_string(shadow);
+                    Rect box[4];
+                    int32_t count[4] = {}, n_all = 0;
+                    with_dc(s, [&] {
+                        clear(s);
+                        if (k.kind == 22) paint_source(s);
+                        // Above the magnified copy's source, or in the middle of the four panes.
+                        draw_shape(s, k.kind, 40, 30, 0, layout.rows == 1 ? -0.6f : 0.0f, -1, &s.colour);
+                        if (k.kind == 22) s.dc->fill_rect(Rect(160, 120, 240, 181), Brush(Colour(RGB(0, 0, 0))));
+                        for (int i = 0; i < n; ++i) {
+                            box[i] = lit_box(layout.panes[i]);
+                            count[i] = lit_count(layout.panes[i]);
+                        }
+                        n_all = lit_count(Rect(0, 0, 319, 239));
+                    });
+                    int32_t in_panes = 0;
+                    for (int i = 0; i < n; ++i) in_panes += count[i];
+                    EXPECT_EQ(n_all, in_panes) << what << ": pixels outside the panes";
+                    const Rect& a = box[0];
+                    for (int i = 0; i < n; ++i) {
+                        const Rect& b = box[i];
+                        const std::string pane = what + " pane " + std::to_string(i);
+                        if (b.left > b.right) {
+                            ADD_FAILURE() << pane << ": nothing drawn";
+                            continue;
+                        }
+                        if (i == 0 || k.placed == Placed::free) continue;
+                        const int shift = k.shadowed ? 4 * shadow : 0;
+                        const Rect& q0 = layout.panes[0];
+                        const Rect& q = layout.panes[i];
+                        expect_axis(k, i % 2, a.left, a.right, b.left, b.right, q0.left, q.left, q.right, shift,
+                                    tip_width(s.tip), pane);
+                        expect_axis(k, i / 2, a.top, a.bottom, b.top, b.bottom, q0.top, q.top, q.bottom, shift,
+                                    tip_height(s.tip), pane);
+                        if (k.slack <= 2 && !shadow) {
+                            EXPECT_NEAR(count[i], count[0], count[0] / 10 + 4) << pane;
+                        }
+                    }
                 }
             }
         }
