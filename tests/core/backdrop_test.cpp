@@ -2,6 +2,8 @@
 // first design after a clear; its pane fills, line wash and block mosaic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/saver_win.h"
 #include "core/backdrop.h"
 #include "core/panes.h"
@@ -26,13 +28,15 @@ protected:
     // The design as a new one whose backdrop of the kind is due, seeded so that its colour
     // is bright.
     TestSaver& design(int16_t kind) {
-        for (int32_t seed = 1;; ++seed) {
-            TestSaver& s = restart();
-            s.backdrop_kind = kind;
+        TestSaver& s = restart();
+        s.backdrop_kind = kind;
+        for (int32_t seed = 1; seed <= 1000; ++seed) {
             s.rand.set_seed(seed);
             const Rgb c = backdrop_colour(s);
-            if (c.r >= 96 && c.g >= 96 && c.b >= 96) return s;
+            if (std::max({c.r, c.g, c.b}) >= 96) return s;
         }
+        ADD_FAILURE() << "no seed gives a bright backdrop colour";
+        return s;
     }
     // The colour the design's backdrop will draw: the entry of its second draw.
     static Rgb backdrop_colour(const TestSaver& s) {

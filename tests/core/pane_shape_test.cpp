@@ -422,14 +422,16 @@ TEST_F(BrushTipKindTest, StampsOnlyTheBottomEdgeHolds) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         const BrushTip& tip = *restart(kind).brush_tip();  // the tip each drawing below makes anew
         const int16_t reach = int16_t((tip.m + (tip.layers > 1 ? tip.half_span : 0)) / 2);
-        // Rows 32 + k / 32 of world y land on pixel row 32 + k.
-        const auto stamped_at = [&](float x, int16_t row) {
-            return image(kind, [&](TestSaver& t) { draw(t, p, x, (row - 32) * unit, 1); }) != blank;
+        const int16_t half_w = int16_t(tip.n / 2), half_h = int16_t(tip.m / 2);
+        // World (k - 32) / 32 lands on pixel k of either axis.
+        const auto stamped_at = [&](int16_t column, int16_t row) {
+            return image(kind, [&](TestSaver& t) { draw(t, p, (column - 32) * unit, (row - 32) * unit, 1); }) != blank;
         };
-        EXPECT_TRUE(stamped_at(0, int16_t(63 - reach)));
-        EXPECT_FALSE(stamped_at(0, int16_t(64 - reach)));
-        EXPECT_TRUE(stamped_at(0, 0));                   // past the top edge
-        EXPECT_TRUE(stamped_at(31 * unit, 0));           // past the right edge
+        EXPECT_TRUE(stamped_at(32, int16_t(63 - reach)));
+        EXPECT_FALSE(stamped_at(32, int16_t(64 - reach)));
+        EXPECT_TRUE(stamped_at(32, int16_t(1 - half_h)));   // past the top edge
+        EXPECT_TRUE(stamped_at(int16_t(63 - half_w), 32));  // past the right edge
+        EXPECT_TRUE(stamped_at(int16_t(1 - half_w), 32));   // past the left edge
     }
 }
 
