@@ -101,7 +101,7 @@ public:
     void choose_view();
     void set_spare_scales();
 
-    // Pane painters (painters.cpp): one GDI operation repeated in every pane of the layout.
+    // Pane painters (pane_painters.cpp): one GDI operation repeated in every pane of the layout.
     void fill_panes(uint32_t rop);
     void scroll_pane(int16_t d);
     void ellipse_panes(int16_t a);

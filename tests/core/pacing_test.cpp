@@ -65,6 +65,7 @@ TEST_F(PacingTest, HoldPictureHalvesTheSpreadLife) {
     const int32_t lives[][2] = {{7, 3}, {-7, -3}, {-5, -2}, {1, 0}, {0, 0}, {2147483647, 1073741823}};
     for (const auto& l : lives) {
         TestSaver& s = started(0, 4);
+        s.ic = 1;  // the step inside ends the budget without spending the spread's life
         spread_life = l[0];
         const int32_t steps = s.steps;
         hold_picture(s);
