@@ -1,8 +1,11 @@
 #include "core/layout.h"
 
+#include "core/strokes.h"
+
 #include "core/panes.h"
 #include "core/saver.h"
 #include "core/spread.h"
+#include "core/strokes.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
 #include "winlayer/display.h"
@@ -64,10 +67,11 @@ void choose_layout(Saver& saver) {
 }
 
 void set_pane_rows(Saver& saver, float y) {
-    const float ly = saver.view.mid_y + saver.view.half_h * y;
+    // The same mapping as the painters', so the scanned row is the row they draw on.
+    const float ly = layout_point(saver, 0.0f, y).y;
     ListIter<Pane*> it(panes);
     for (it.to_first(); it.cur; it++) {
         Pane& p = *it.cur->value;
-        p.row = ftoi16(p.flip_y ? p.oy - p.sy * ly : p.oy + p.sy * ly);
+        p.row = pane_pixel(p, 0.0f, ly, 1).y;
     }
 }
