@@ -1,7 +1,5 @@
 #include "core/layout.h"
 
-#include "core/strokes.h"
-
 #include "core/panes.h"
 #include "core/saver.h"
 #include "core/spread.h"
