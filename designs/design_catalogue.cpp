@@ -1,0 +1,59 @@
+#include "designs/design_catalogue.h"
+
+#include <new>
+
+#include "designs/erase_saver.h"
+#include "designs/flood_saver.h"
+#include "designs/invert_region_saver.h"
+
+namespace {
+
+template <class D>
+Saver* make() {
+    return new (std::nothrow) D;
+}
+
+using Maker = Saver* (*)();
+
+// By design number; null where the design is not in this build.
+constexpr Maker makers[28] = {
+    nullptr,                    // 0: never a design of its own
+    nullptr,                    // 1 WalkerSaver
+    nullptr,                    // 2 WaveCurveSaver
+    make<EraseSaver>,           // 3
+    make<FloodSaver>,           // 4
+    nullptr,                    // 5 TextSaver
+    nullptr,                    // 6 GridSaver
+    nullptr,                    // 7 OutlineSaver
+    make<InvertRegionSaver>,    // 8
+    nullptr,                    // 9 PaneCopySaver
+    nullptr,                    // 10 AttractorSaver
+    nullptr,                    // 11 MandelSaver
+    nullptr,                    // 12 CollageSaver
+    nullptr,                    // 13 RouletteSaver
+    nullptr,                    // 14 MosaicSaver
+    nullptr,                    // 15 GradientSaver
+    nullptr,                    // 16 ScrollSaver
+    nullptr,                    // 17 ZoomBlendSaver
+    nullptr,                    // 18 RecolourSaver
+    nullptr,                    // 19 AutomatonSaver
+    nullptr,                    // 20 HarmonicSaver
+    nullptr,                    // 21 FormulaSaver
+    nullptr,                    // 22 WaveFieldSaver
+    nullptr,                    // 23 ScreenTileSaver
+    nullptr,                    // 24 BitmapSaver
+    nullptr,                    // 25 ScreenReliefSaver
+    nullptr,                    // 26 WireframeSaver
+    nullptr,                    // 27 BlockZoomSaver
+};
+
+Maker maker(int16_t number) { return makers[number >= 1 && number <= 27 ? number : default_design]; }
+
+}  // namespace
+
+Saver* make_design(int16_t number) {
+    const Maker m = maker(number);
+    return m ? m() : nullptr;
+}
+
+int16_t design_built(int16_t number) { return maker(number) ? 1 : 0; }

@@ -1,0 +1,17 @@
+// The catalogue of the 27 designs: the class each design number constructs. The scheduler
+// is the only caller; it owns what it gets back.
+#pragma once
+
+#include <cstdint>
+
+class Saver;
+
+// The design number that any number outside 1..27 stands for.
+constexpr int16_t default_design = 22;
+
+// A new design of that number (any number outside 1..27 gives the default design), or null
+// when the allocation failed or that design is not in this build.
+Saver* make_design(int16_t number);
+
+// 1 when make_design can build the design of that number.
+int16_t design_built(int16_t number);

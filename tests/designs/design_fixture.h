@@ -1,0 +1,87 @@
+// The fixture of the design tests: a saver window of a known version whose first design is
+// put aside, so that a test builds the design it examines, paints the screen it starts
+// from and runs the design's draw operation with a pen and brush of its choosing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "app/saver_run_fixture.h"
+#include "platform/testing.h"
+#include "utility/random.h"
+#include "winlayer/brush.h"
+#include "winlayer/paint_dc.h"
+#include "winlayer/pen.h"
+
+namespace design_test {
+
+class DesignTest : public saver_test::SaverRun {
+protected:
+    // Exact colours; a test that needs the palette sets depth 8 in its constructor.
+    DesignTest() { depth = 24; }
+
+    void SetUp() override {
+        SaverRun::SetUp();
+        settings(saver_test::known_version);
+        start("/s -l -d");
+        delete swin->current_saver;
+        swin->current_saver = nullptr;
+        swin->start_mode = 0;
+        show();
+    }
+
+    // Keeps the design's steps from changing colour, pen width, palette or spread.
+    static void quiet(Saver& s) {
+        s.colour_countdown = s.width_countdown = 1000000000;
+        s.rotation_mode = 0;
+        s.bounce = 0;
+        spread_life = 1000000000;
+    }
+
+    // The screen painted with a rectangle of a colour.
+    static void paint_rect(int16_t left, int16_t top, int16_t right, int16_t bottom, COLORREF colour) {
+        HDC dc = GetDC(swin->hwnd);
+        HBRUSH b = CreateSolidBrush(colour);
+        RECT r{left, top, right, bottom};
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+        ReleaseDC(swin->hwnd, dc);
+    }
+
+    // Runs f inside one WM_PAINT of the whole window, with the design's device context, a
+    // solid pen and a brush of the colours (the null brush for a null colour) selected as
+    // the tick selects them; afterwards both are deleted.
+    static void in_paint(Saver& s, COLORREF pen_colour, const COLORREF* brush_colour, const std::function<void()>& f) {
+        InvalidateRect(swin->hwnd, nullptr, FALSE);
+        PaintDc dc(*swin);
+        s.dc = &dc;
+        s.pen = new Pen(Colour(pen_colour), 1, PS_SOLID);
+        s.brush = brush_colour ? new Brush(Colour(*brush_colour)) : new Brush(int16_t(1));
+        dc.select_pen(*s.pen);
+        dc.select_brush(*s.brush);
+        f();
+        dc.restore_pen();
+        dc.restore_brush();
+        delete s.pen;
+        delete s.brush;
+        s.pen = nullptr;
+        s.brush = nullptr;
+        s.dc = nullptr;
+    }
+
+    // The first seed from 1 on whose generator meets the test.
+    static int32_t seed_where(const std::function<bool(Random&)>& meets) {
+        for (int32_t seed = 1; seed < 1000000; ++seed) {
+            Random r(seed);
+            if (meets(r)) return seed;
+        }
+        ADD_FAILURE() << "no seed found";
+        return 1;
+    }
+
+    static COLORREF pixel(int16_t x, int16_t y) { return gdi_testing::screen_colour(x, y); }
+};
+
+}  // namespace design_test
