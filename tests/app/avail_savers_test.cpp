@@ -35,7 +35,9 @@ TEST_F(AvailSavers, OnlyBuiltDesignsJoinAndTheTraceSaysWhichAreLeftOut) {
         ASSERT_GT(swin->avail_savers.count, 0);
         for (int16_t d : entries(swin->avail_savers)) EXPECT_TRUE(design_built(d)) << d;
         for (int16_t d = 0; d < 28; ++d)
-            if (!design_built(d)) EXPECT_TRUE(holds(swin->excluded, d)) << d;
+            if (!design_built(d)) {
+                EXPECT_TRUE(holds(swin->excluded, d)) << d;
+            }
         delete swin;
     }
     start("/s -l -d");

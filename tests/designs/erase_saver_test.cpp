@@ -155,8 +155,11 @@ TEST_F(EraseSaverOnPalette, TheClearFadesTheAnimatedPaletteUnlessItIsARestart) {
         s.step_delay = delay;
         draw(s);
         EXPECT_GE(uniform_screen(), 0);
-        if (delay) EXPECT_GT(polls, display.palette->size);
-        else EXPECT_LT(polls, display.palette->size);
+        if (delay) {
+            EXPECT_GT(polls, display.palette->size);
+        } else {
+            EXPECT_LT(polls, display.palette->size);
+        }
     }
 }
 
@@ -179,7 +182,9 @@ TEST_F(EraseSaverOnPalette, BothFadesReachTheCurrentColour) {
             ASSERT_EQ(e.peBlue, target.b);
         }
         // Entry by entry takes the delay per entry; the steps take no time of their own.
-        if (form == 0) EXPECT_GE(crt::clock_ms() - t0, int32_t(p.size) * 7);
+        if (form == 0) {
+            EXPECT_GE(crt::clock_ms() - t0, int32_t(p.size) * 7);
+        }
     }
 }
 

@@ -101,8 +101,11 @@ TEST_F(FloodSaverTest, TheThreeFills) {
             EXPECT_EQ(pixel(int16_t(e.x), int16_t(e.y)), white) << e.x << "," << e.y;
         EXPECT_EQ(s.ic, 0);
         const std::string added = read_temp("trace.txt").substr(trace_before.size());
-        if (c.trace) EXPECT_NE(added.find(std::string(c.trace) + "\r\n"), std::string::npos) << added;
-        else EXPECT_EQ(added.find("flood2"), std::string::npos) << added;
+        if (c.trace) {
+            EXPECT_NE(added.find(std::string(c.trace) + "\r\n"), std::string::npos) << added;
+        } else {
+            EXPECT_EQ(added.find("flood2"), std::string::npos) << added;
+        }
     }
 }
 

@@ -21,8 +21,11 @@ protected:
         for (int16_t y = 0; y < height; ++y)
             for (int16_t x = 0; x < width; ++x) {
                 const COLORREF c = pixel(x, y);
-                if (c == changed) ++n;
-                else EXPECT_EQ(c, ground) << x << "," << y;
+                if (c == changed) {
+                    ++n;
+                } else {
+                    EXPECT_EQ(c, ground) << x << "," << y;
+                }
             }
         return n;
     }
