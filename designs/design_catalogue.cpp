@@ -1,3 +1,7 @@
+// The designs' entry. The scheduler (SaverWin::next_saver) asks make_design for the design
+// of each number it draws and owns what it gets; every design is a Saver whose constructor
+// draws the base parameters and then its own, and whose draw operation Saver::paint calls
+// once per painting tick until the picture's budget is spent.
 #include "designs/design_catalogue.h"
 
 #include <new>
