@@ -43,7 +43,7 @@ void trace_design_change(SaverWin& w) {
 void draw_prior_rand() {
     if (!time_replay_done && has_switch("-t")) {
         time_replay_done = 1;
-        if (replay_run_rand(switch_number("-t"))) return;
+        if (replay_run_rand(switch_number("-t")) >= 0) return;
     }
     prior_rand = app.rand.next();
     TRACE("savewin2", 484, " : prior_rand = ", prior_rand);

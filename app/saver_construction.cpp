@@ -119,7 +119,14 @@ SaverWin::SaverWin() : FrameWindow("WindowsScreenSaverClass") {
     make_avail_savers();
     spread_life = -1;
     if (has_switch("-g")) duration_total = uint32_t(switch_number("-g"));
-    if (has_switch("-b") && replay_run_rand(switch_number("-b"))) make_spread();
+    if (has_switch("-b")) {
+        // The replay's last draw is the seed of the spread built from it.
+        const int32_t seed = replay_run_rand(switch_number("-b"));
+        if (seed >= 0) {
+            spread_seed = seed;
+            make_spread();
+        }
+    }
     if (has_switch("-u")) spread_life = switch_number("-u");
     next_saver();
     if (replay) InvalidateRect(hwnd, nullptr, TRUE);

@@ -19,9 +19,9 @@ int16_t task_message_waits() {
 
 int16_t replay_asked() { return int16_t(has_switch("-b") || has_switch("-t")); }
 
-int16_t replay_run_rand(int32_t target) {
-    if (target < 0 || target > 999999999) return 0;
-    for (int64_t n = 0; n < replay_limit; ++n)
-        if (app.rand.next() == target || task_message_waits()) break;
-    return 1;
+int32_t replay_run_rand(int32_t target) {
+    if (target < 0 || target > 999999999) return -1;
+    int32_t draw = app.rand.next();
+    for (int64_t n = 1; n < replay_limit && draw != target && !task_message_waits(); ++n) draw = app.rand.next();
+    return draw;
 }

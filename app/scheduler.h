@@ -14,9 +14,9 @@ int16_t replay_asked();
 // Draws App::rand until a draw equals the target. It stops early when a message waits for
 // the task (a key or the mouse: the saver window is shown before a replay so that input
 // reaches it), or after two thousand million draws (some seconds). A target outside
-// 0..999999999, which no draw can equal, is refused without a draw. Returns 0 when refused,
-// else 1.
-int16_t replay_run_rand(int32_t target);
+// 0..999999999, which no draw can equal, is refused without a draw. Returns the last draw,
+// or -1 when refused.
+int32_t replay_run_rand(int32_t target);
 
 // Set once the "-t" replay of this run has been made (the saver window clears it).
 extern int16_t time_replay_done;

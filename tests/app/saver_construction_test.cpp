@@ -163,6 +163,7 @@ TEST_F(Construction, TheSpreadOfATracedSeedIsBuiltAgain) {
     ASSERT_FALSE(traced.empty());
     const std::string replay = "/s -r 9 -b" + std::to_string(seed);
     each_run(replay.c_str(), 1, [&](SaverWin&) {
+        EXPECT_EQ(spread_seed, seed);
         EXPECT_EQ(pane_corners(), traced);
         EXPECT_EQ(spread_type, type);
     });
