@@ -66,6 +66,33 @@ inline std::string caption(HWND d) {
     GetWindowText(d, buf, sizeof buf);
     return buf;
 }
+// Plays steps inside the modal loops of dialogs that the code under test opens itself (the
+// timer of a hidden window runs them whenever the loop has nothing else to do); once the
+// steps are over, the dialog then active ends with -99.
+class DialogDriver {
+public:
+    DialogDriver() {
+        WNDCLASS wc{0, dialog_harness::driver_proc, 0, 0, 1, 0, 0, 0, nullptr, "DialogTestDriver"};
+        RegisterClass(&wc);
+        window_ = CreateWindow("DialogTestDriver", "", WS_POPUP, 0, 0, 1, 1, 0, 0, 1, nullptr);
+        SetTimer(window_, 1, 1, nullptr);
+    }
+    ~DialogDriver() {
+        KillTimer(window_, 1);
+        DestroyWindow(window_);
+        dialog_harness::script() = dialog_harness::Script{};
+    }
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    void play(std::vector<Step> steps) { dialog_harness::script() = dialog_harness::Script{std::move(steps), 0, {}}; }
+    // How many steps have run.
+    size_t played() const { return dialog_harness::script().next; }
+
+private:
+    HWND window_ = 0;
+};
+
 // Puts the focus on a field and types into it as the keyboard would.
 inline void type_into(HWND d, int16_t id, const char* text) {
     SetFocus(GetDlgItem(d, id));
