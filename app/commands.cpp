@@ -2,9 +2,9 @@
 
 #include "app/saver_win.h"
 #include "app/settings.h"
+#include "app/trace_rotation.h"
 #include "app/wake.h"
 #include "core/saver.h"
-#include "utility/report.h"
 #include "utility/trace.h"
 
 namespace {
@@ -39,7 +39,7 @@ void trace_start(SaverWin& w) {
 void trace_stop() {
     trace_on = 0;
     delete_setting("trace");
-    crt::remove(trace_file_path().c_str());
+    delete_trace_file();
 }
 
 void invert_region_off(SaverWin& w) {
