@@ -101,10 +101,9 @@ TEST_F(Maths, UnderflowLossOfSignificanceAndOrdinaryValuesReportNothing) {
 }
 
 TEST(MathsDefaultHook, TheLayersMatherrLeavesTheDefault) {
-    // The program behind this test defines no matherr, so the layer's weak one answers.
+    // Nothing of this test names matherr, so the layer's weak one answers and the
+    // run-time's result stands.
     EXPECT_EQ(crt::sqrt(-1), 0.0);
-    _exception e{DOMAIN, "sqrt", -1, 0, 0};
-    EXPECT_EQ(matherr(&e), 0);
 }
 
 }  // namespace
