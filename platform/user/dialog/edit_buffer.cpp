@@ -1,8 +1,12 @@
 #include "platform/user/dialog/edit_buffer.h"
 
+#include <string.h>
+
 #include <algorithm>
 
 namespace user::dialog {
+
+EditBuffer::~EditBuffer() { explicit_bzero(text_.data(), text_.capacity()); }
 
 size_t EditBuffer::clamp(size_t pos) const {
     pos = std::min(pos, text_.size());

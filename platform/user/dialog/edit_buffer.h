@@ -8,9 +8,16 @@
 
 namespace user::dialog {
 
+// Typed text may be a password: the buffer is wiped when the control goes, and reserves
+// room up front so that typing a short text never leaves copies behind in freed memory.
 class EditBuffer {
 public:
     static constexpr size_t default_limit = 30000;
+
+    EditBuffer() { text_.reserve(reserved); }
+    ~EditBuffer();
+    EditBuffer(const EditBuffer&) = delete;
+    EditBuffer& operator=(const EditBuffer&) = delete;
 
     const std::string& text() const { return text_; }
     // Replaces the text (the limit does not apply); the caret goes to its start.
@@ -49,6 +56,7 @@ private:
     size_t clamp(size_t pos) const;
     void erase_range(size_t from, size_t to);
 
+    static constexpr size_t reserved = 64;
     std::string text_;
     size_t caret_ = 0;
     size_t anchor_ = 0;
