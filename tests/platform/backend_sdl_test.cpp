@@ -24,9 +24,10 @@ LRESULT record_proc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 bool run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
-// Runs the loop until a message of that kind (and wParam, when given) has come, or the
-// X server has had time enough (bounded by rounds of the pump's own waits).
-bool wait_for(UINT message, int wparam = -1) {
+// Runs the loop until a message that the test accepts has come, or the X server has had
+// time enough (bounded by rounds of the pump's own waits).
+template <class Accept>
+bool wait_until(Accept accept) {
     for (int round = 0; round < 400; ++round) {
         MSG m;
         while (PeekMessage(&m, 0, 0, 0, PM_REMOVE)) {
@@ -34,10 +35,20 @@ bool wait_for(UINT message, int wparam = -1) {
             DispatchMessage(&m);
         }
         for (const MSG& r : received)
-            if (r.message == message && (wparam < 0 || r.wParam == WPARAM(wparam))) return true;
+            if (accept(r)) return true;
         WaitMessage();
     }
     return false;
+}
+
+// A message of that kind (and wParam, when given).
+bool wait_for(UINT message, int wparam = -1) {
+    return wait_until([&](const MSG& r) { return r.message == message && (wparam < 0 || r.wParam == WPARAM(wparam)); });
+}
+
+// A mouse move that reached the point (a move may arrive in several steps).
+bool wait_for_move(int16_t x, int16_t y) {
+    return wait_until([&](const MSG& r) { return r.message == WM_MOUSEMOVE && r.lParam == MAKELONG(x, y); });
 }
 
 TEST(SdlInput, XKeysAndMouseBecomeWindowsMessages) {
@@ -55,7 +66,7 @@ TEST(SdlInput, XKeysAndMouseBecomeWindowsMessages) {
     PeekMessage(&m, 0, 0, 0, PM_NOREMOVE);  // presents the white window
 
     ASSERT_TRUE(run("xdotool search --sync --name '^Mirovant$' windowfocus --sync mousemove --window %1 40 30"));
-    ASSERT_TRUE(wait_for(WM_MOUSEMOVE));
+    ASSERT_TRUE(wait_for_move(40, 30));
     POINT p;
     GetCursorPos(&p);
     EXPECT_EQ(p.x, 40);
@@ -69,7 +80,7 @@ TEST(SdlInput, XKeysAndMouseBecomeWindowsMessages) {
     ASSERT_TRUE(run("xdotool click 1 click 1"));
     ASSERT_TRUE(wait_for(WM_LBUTTONDBLCLK));
     ASSERT_TRUE(run("xdotool mousemove_relative 25 0"));
-    ASSERT_TRUE(wait_for(WM_MOUSEMOVE));
+    ASSERT_TRUE(wait_for_move(65, 30));
 
     bool saw_shift_f5 = false;
     for (const MSG& r : received) {
