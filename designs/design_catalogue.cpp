@@ -9,6 +9,7 @@
 #include "designs/erase_saver.h"
 #include "designs/flood_saver.h"
 #include "designs/invert_region_saver.h"
+#include "designs/walker_saver.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using Maker = Saver* (*)();
 // By design number; null where the design is not in this build.
 constexpr Maker makers[28] = {
     nullptr,                    // 0: never a design of its own
-    nullptr,                    // 1 WalkerSaver
+    make<WalkerSaver>,          // 1
     nullptr,                    // 2 WaveCurveSaver
     make<EraseSaver>,           // 3
     make<FloodSaver>,           // 4
