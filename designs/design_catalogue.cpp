@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "designs/bitmap_saver.h"
 #include "designs/erase_saver.h"
 #include "designs/flood_saver.h"
 #include "designs/invert_region_saver.h"
@@ -46,7 +47,7 @@ constexpr Maker makers[28] = {
     nullptr,                    // 21 FormulaSaver
     nullptr,                    // 22 WaveFieldSaver
     nullptr,                    // 23 ScreenTileSaver
-    nullptr,                    // 24 BitmapSaver
+    make<BitmapSaver>,          // 24
     nullptr,                    // 25 ScreenReliefSaver
     nullptr,                    // 26 WireframeSaver
     nullptr,                    // 27 BlockZoomSaver
