@@ -10,6 +10,7 @@
 #include "designs/erase_saver.h"
 #include "designs/flood_saver.h"
 #include "designs/invert_region_saver.h"
+#include "designs/mosaic_saver.h"
 #include "designs/walker_saver.h"
 
 namespace {
@@ -37,7 +38,7 @@ constexpr Maker makers[28] = {
     nullptr,                    // 11 MandelSaver
     nullptr,                    // 12 CollageSaver
     nullptr,                    // 13 RouletteSaver
-    nullptr,                    // 14 MosaicSaver
+    make<MosaicSaver>,          // 14
     nullptr,                    // 15 GradientSaver
     nullptr,                    // 16 ScrollSaver
     nullptr,                    // 17 ZoomBlendSaver
