@@ -9,6 +9,7 @@
 #include "designs/bitmap_saver.h"
 #include "designs/erase_saver.h"
 #include "designs/flood_saver.h"
+#include "designs/gradient_saver.h"
 #include "designs/invert_region_saver.h"
 #include "designs/mosaic_saver.h"
 #include "designs/walker_saver.h"
@@ -39,7 +40,7 @@ constexpr Maker makers[28] = {
     nullptr,                    // 12 CollageSaver
     nullptr,                    // 13 RouletteSaver
     make<MosaicSaver>,          // 14
-    nullptr,                    // 15 GradientSaver
+    make<GradientSaver>,        // 15
     nullptr,                    // 16 ScrollSaver
     nullptr,                    // 17 ZoomBlendSaver
     nullptr,                    // 18 RecolourSaver
