@@ -12,6 +12,7 @@
 #include "designs/gradient_saver.h"
 #include "designs/invert_region_saver.h"
 #include "designs/mosaic_saver.h"
+#include "designs/text_saver.h"
 #include "designs/walker_saver.h"
 
 namespace {
@@ -30,7 +31,7 @@ constexpr Maker makers[28] = {
     nullptr,                    // 2 WaveCurveSaver
     make<EraseSaver>,           // 3
     make<FloodSaver>,           // 4
-    nullptr,                    // 5 TextSaver
+    make<TextSaver>,            // 5
     nullptr,                    // 6 GridSaver
     nullptr,                    // 7 OutlineSaver
     make<InvertRegionSaver>,    // 8
