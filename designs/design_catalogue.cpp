@@ -14,6 +14,7 @@
 #include "designs/mosaic_saver.h"
 #include "designs/text_saver.h"
 #include "designs/walker_saver.h"
+#include "designs/wave_curve_saver.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ using Maker = Saver* (*)();
 constexpr Maker makers[28] = {
     nullptr,                    // 0: never a design of its own
     make<WalkerSaver>,          // 1
-    nullptr,                    // 2 WaveCurveSaver
+    make<WaveCurveSaver>,       // 2
     make<EraseSaver>,           // 3
     make<FloodSaver>,           // 4
     make<TextSaver>,            // 5
