@@ -274,3 +274,23 @@ TEST_F(GradientSaverTest, PaletteModeRampsFromBlackToTheColourOrJoinsTwoRandomCo
 }
 
 }  // namespace
+
+// On the spreads the saver builds, ticked as the saver ticks it: the pass ends its picture
+// and leaves no GDI object behind.
+class GradientOnRealSpreads : public GradientSaverTest {
+protected:
+    GradientOnRealSpreads() { width = 320, height = 240; }
+};
+
+TEST_F(GradientOnRealSpreads, ItEndsItsPicture) {
+    for (int32_t seed = 1; seed <= 6; ++seed) {
+        paint_rect(0, 0, width, height, RGB(0, 0, 0));
+        app.rand.set_seed(seed);
+        spread_life = 0;
+        GradientSaver s;
+        painting_ticks(s, 20);
+        EXPECT_LE(s.ic, 0) << seed;
+        EXPECT_EQ(objects_left, 0) << seed;
+        snapshot("gradient_real_" + std::to_string(seed));
+    }
+}

@@ -13,6 +13,7 @@
 #include "app/saver_win.h"
 #include "core/backdrop.h"
 #include "core/pane_painters.h"
+#include "designs/gradient_saver.h"
 #include "designs/mosaic_saver.h"
 #include "platform/win16/convert.h"
 #include "screen_design_fixture.h"
@@ -418,3 +419,26 @@ TEST_F(MosaicConstruction, AnErasedScreenAsksForTheShapeStyle) {
 }
 
 }  // namespace
+
+// On the spreads the saver builds, over a picture of the gradient design: the mosaic ends
+// its picture and leaves no GDI object behind.
+class MosaicOnRealSpreads : public MosaicSaverTest {
+protected:
+    MosaicOnRealSpreads() { width = 320, height = 240; }
+};
+
+TEST_F(MosaicOnRealSpreads, ItEndsItsPictureOverAGradient) {
+    for (int32_t seed = 1; seed <= 4; ++seed) {
+        app.rand.set_seed(seed);
+        spread_life = 0;
+        {
+            GradientSaver g;
+            painting_ticks(g, 20);
+        }
+        MosaicSaver s;
+        painting_ticks(s, 20);
+        EXPECT_LE(s.ic, 0) << seed;
+        EXPECT_EQ(objects_left, 0) << seed;
+        snapshot("mosaic_real_" + std::to_string(seed));
+    }
+}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/panes.h"
+#include "app/saver_globals.h"
 #include "core/spread.h"
 #include "design_fixture.h"
 #include "utility/app_hooks.h"
@@ -81,6 +82,25 @@ protected:
             (s.*operation)();
             objects_left = gdi_testing::live_objects() - before;
         });
+    }
+
+    // Ticks of the design as the saver paints them (its own pen, random brush and draw slot
+    // of the spread type) until its picture ends or `limit` ticks have passed; answers the
+    // ticks. The design is the running one meanwhile; long designs are not held back.
+    int painting_ticks(Saver& s, int limit) {
+        duration_total = units_since_clear = 100;
+        swin->current_saver = &s;
+        int ticks = 0;
+        for (; ticks < limit && s.ic > 0; ++ticks) {
+            InvalidateRect(swin->hwnd, nullptr, FALSE);
+            PaintDc dc(*swin);
+            const int32_t before = gdi_testing::live_objects();
+            s.paint(&dc);
+            objects_left = gdi_testing::live_objects() - before;
+            if (objects_left != 0) break;
+        }
+        swin->current_saver = nullptr;
+        return ticks;
     }
 
     static void snapshot(const std::string& name) {
