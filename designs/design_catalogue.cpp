@@ -12,6 +12,7 @@
 #include "designs/gradient_saver.h"
 #include "designs/invert_region_saver.h"
 #include "designs/mosaic_saver.h"
+#include "designs/scroll_saver.h"
 #include "designs/text_saver.h"
 #include "designs/walker_saver.h"
 #include "designs/wave_curve_saver.h"
@@ -43,7 +44,7 @@ constexpr Maker makers[28] = {
     nullptr,                    // 13 RouletteSaver
     make<MosaicSaver>,          // 14
     make<GradientSaver>,        // 15
-    nullptr,                    // 16 ScrollSaver
+    make<ScrollSaver>,          // 16
     nullptr,                    // 17 ZoomBlendSaver
     nullptr,                    // 18 RecolourSaver
     nullptr,                    // 19 AutomatonSaver
