@@ -10,6 +10,7 @@
 #include "designs/erase_saver.h"
 #include "designs/flood_saver.h"
 #include "designs/gradient_saver.h"
+#include "designs/grid_saver.h"
 #include "designs/invert_region_saver.h"
 #include "designs/mosaic_saver.h"
 #include "designs/scroll_saver.h"
@@ -34,7 +35,7 @@ constexpr Maker makers[28] = {
     make<EraseSaver>,           // 3
     make<FloodSaver>,           // 4
     make<TextSaver>,            // 5
-    nullptr,                    // 6 GridSaver
+    make<GridSaver>,            // 6
     nullptr,                    // 7 OutlineSaver
     make<InvertRegionSaver>,    // 8
     nullptr,                    // 9 PaneCopySaver
