@@ -13,6 +13,7 @@
 #include "designs/grid_saver.h"
 #include "designs/invert_region_saver.h"
 #include "designs/mosaic_saver.h"
+#include "designs/outline_saver.h"
 #include "designs/scroll_saver.h"
 #include "designs/text_saver.h"
 #include "designs/walker_saver.h"
@@ -36,7 +37,7 @@ constexpr Maker makers[28] = {
     make<FloodSaver>,           // 4
     make<TextSaver>,            // 5
     make<GridSaver>,            // 6
-    nullptr,                    // 7 OutlineSaver
+    make<OutlineSaver>,         // 7
     make<InvertRegionSaver>,    // 8
     nullptr,                    // 9 PaneCopySaver
     nullptr,                    // 10 AttractorSaver

@@ -10,6 +10,7 @@
 #include "platform/win16.h"
 #include "platform/win16/clock.h"
 #include "platform/win16/convert.h"
+#include "utility/app_hooks.h"
 #include "utility/kz_date.h"
 #include "utility/list.h"
 #include "utility/random.h"
@@ -163,7 +164,7 @@ uint32_t loop_count() {
     const int32_t start = crt::clock_ms();
     for (;;) {
         ++count;
-        if (!swin->no_msg()) break;
+        if (message_waits()) break;
         if (int32_t(uint32_t(crt::clock_ms()) - uint32_t(start)) > 1000) break;
     }
     return count;

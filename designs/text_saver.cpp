@@ -12,6 +12,7 @@
 #include "platform/win16.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"
+#include "utility/app_hooks.h"
 #include "winlayer/font_lists.h"
 #include "winlayer/paint_dc.h"
 
@@ -75,7 +76,7 @@ void TextSaver::draw_message(const std::string& text) {
             pane = nullptr;
             if (p->layout == layout) draw_in_pane(*p, text, x0, y0);
         }
-        if (!swin->no_msg()) {
+        if (message_waits()) {
             pane = p;
             return;
         }
