@@ -6,6 +6,7 @@
 #include "platform/kernel/resources.h"
 #include "platform/testing.h"
 #include "utility/block_list.h"
+#include "winlayer/font_lists.h"
 #include "winlayer/statics.h"
 
 namespace {
@@ -19,6 +20,8 @@ public:
         app.init(kernel::program_instance, 0, "", SW_SHOWNORMAL);
     }
     void TearDown() override {
+        // As saver_main does: the font lists outlive the block list their nodes come from.
+        clear_font_lists();
         destroy_module_statics();
         delete block_list;
     }
