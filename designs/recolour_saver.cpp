@@ -22,8 +22,6 @@ constexpr int16_t transforms = 14;
 // run's preference order can leave both usable transforms all but unreachable.
 constexpr int16_t max_transform_draws = 10000;
 
-int16_t below(double u, double n) { return ftoi16(u * n); }
-
 // Without palette mode only the channel shift and a colour variation of the base work.
 bool works_without_palette(int16_t transform, int16_t avt) {
     return transform == RecolourSaver::channel_shift || (transform == RecolourSaver::base_effect && avt != 0);
@@ -53,7 +51,7 @@ RecolourSaver::RecolourSaver() {
     make_mask();
     channel_count = channels_in(channel_mask);
     const double u = rand.uniform();
-    jitter = below(u, 65);
+    jitter = ftoi16(u * 65);
     quantum = int16_t(rand.range(254, 5) + 2);
     set_transform_parameters();
     const double v = rand.uniform();
@@ -72,16 +70,16 @@ void RecolourSaver::choose_transform() {
 
 void RecolourSaver::make_mask() {
     double u = rand.uniform();
-    mask_w = int16_t(below(u, 8) + 1);
+    mask_w = int16_t(ftoi16(u * 8) + 1);
     u = rand.uniform();
-    mask_h = int16_t(below(u, 8) + 1);
+    mask_h = int16_t(ftoi16(u * 8) + 1);
     mask_col = mask_row = 0;
     mask.resize(uint16_t(mask_w), uint16_t(mask_h), 0, 1);
     const double p = rand.uniform();
     for (int16_t i = 0; i < mask_w; ++i)
         for (int16_t j = 0; j < mask_h; ++j) {
             u = rand.uniform();
-            mask(i, j) = int16_t(below(u, 2) < p);
+            mask(i, j) = int16_t(ftoi16(u * 2) < p);
         }
 }
 
@@ -89,11 +87,11 @@ void RecolourSaver::set_transform_parameters() {
     if (transform == index_emboss || transform == index_emboss_unmirrored) {
         const int16_t spread = transform == index_emboss ? 5 : 2;
         double u = rand.uniform();
-        index_shift = below(u, display.palette->size);
+        index_shift = ftoi16(u * display.palette->size);
         u = rand.uniform();
-        dx = int16_t(below(u, spread) + 2);
+        dx = int16_t(ftoi16(u * spread) + 2);
         u = rand.uniform();
-        dy = int16_t(below(u, spread) + 2);
+        dy = int16_t(ftoi16(u * spread) + 2);
     } else if (transform == floor_to_multiples) {
         for (int16_t* w : {&pick_red, &pick_green, &pick_blue})
             if (*w < 1) *w = 1;
