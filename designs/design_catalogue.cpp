@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "designs/automaton_saver.h"
 #include "designs/bitmap_saver.h"
 #include "designs/erase_saver.h"
 #include "designs/flood_saver.h"
@@ -14,6 +15,7 @@
 #include "designs/invert_region_saver.h"
 #include "designs/mosaic_saver.h"
 #include "designs/outline_saver.h"
+#include "designs/recolour_saver.h"
 #include "designs/scroll_saver.h"
 #include "designs/text_saver.h"
 #include "designs/walker_saver.h"
@@ -48,8 +50,8 @@ constexpr Maker makers[28] = {
     make<GradientSaver>,        // 15
     make<ScrollSaver>,          // 16
     nullptr,                    // 17 ZoomBlendSaver
-    nullptr,                    // 18 RecolourSaver
-    nullptr,                    // 19 AutomatonSaver
+    make<RecolourSaver>,        // 18
+    make<AutomatonSaver>,       // 19
     nullptr,                    // 20 HarmonicSaver
     nullptr,                    // 21 FormulaSaver
     nullptr,                    // 22 WaveFieldSaver

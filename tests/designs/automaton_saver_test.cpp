@@ -544,22 +544,27 @@ void replay(const AutomatonSaver& s, const Saver& base, Random r) {
             for (int j = 0; j < y; ++j)
                 for (const Matrix<float>* k : kernels) {
                     const float w = c ? float(1.0 / (x * y)) : b ? float(r.uniform()) : float(2 * r.uniform() - 1);
-                    if (c || !a) EXPECT_EQ((*k)(i, j), w);
+                    if (c || !a) {
+                        EXPECT_EQ((*k)(i, j), w);
+                    }
                 }
-        if (!c && a)
+        if (!c && a) {
             for (const Matrix<float>* k : kernels) {
                 double sum = 0;
                 for (int i = 0; i < x; ++i)
                     for (int j = 0; j < y; ++j) sum += (*k)(i, j);
                 EXPECT_NEAR(sum, 1.0, 1e-3);
             }
+        }
     }
-    if (v == 4)
+    if (v == 4) {
         for (int i = 0; i < x; ++i)
             for (int j = 0; j < y; ++j)
                 EXPECT_EQ(s.mask(i, j), i == 0 || j == 0 || i == x - 1 || j == y - 1 ? 1 : 0);
-    if (v == 7)
+    }
+    if (v == 7) {
         for (int i = 0; i < x; ++i) EXPECT_EQ(s.mask(i, 0), i < x / 2 ? i + 1 : 0);
+    }
     if (v == 6) {
         const int t = std::min<int>(2 + ftoi16(30 * r.uniform()), display.palette->size);
         EXPECT_EQ(s.rule_colours, t);
