@@ -8,6 +8,7 @@
 
 #include "designs/automaton_saver.h"
 #include "designs/bitmap_saver.h"
+#include "designs/collage_saver.h"
 #include "designs/erase_saver.h"
 #include "designs/flood_saver.h"
 #include "designs/gradient_saver.h"
@@ -44,7 +45,7 @@ constexpr Maker makers[28] = {
     nullptr,                    // 9 PaneCopySaver
     nullptr,                    // 10 AttractorSaver
     nullptr,                    // 11 MandelSaver
-    nullptr,                    // 12 CollageSaver
+    make<CollageSaver>,         // 12
     nullptr,                    // 13 RouletteSaver
     make<MosaicSaver>,          // 14
     make<GradientSaver>,        // 15
