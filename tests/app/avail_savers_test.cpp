@@ -79,8 +79,8 @@ TEST_F(AvailSavers, NothingCanJoinSoTheDefaultDesignStandsIn) {
         const char* votes;
     } cases[] = {
         {"exclude=1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27\r\n", ""},
-        // Only designs this build lacks have a count.
-        {"", "[votes]\r\nsv=0;0;0;0;0;9;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n"},
+        // A hand-edited votes file gives a count only to number 0, which is no design.
+        {"", "[votes]\r\nsv=9;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n"},
     };
     for (const auto& c : cases) {
         settings(std::string(known_version) + c.settings);
@@ -92,8 +92,11 @@ TEST_F(AvailSavers, NothingCanJoinSoTheDefaultDesignStandsIn) {
 }
 
 TEST_F(AvailSavers, AnErasedScreenWhoseOnlyDrawingDesignIsExcludedEndsTheRebuild) {
-    // Designs 3 and 4 only rework or clear the screen; 8 would draw, but is excluded.
-    settings(std::string(known_version) + "exclude=8\r\n");
+    // Designs 3 and 4 only rework or clear the screen; every other design is excluded.
+    std::string exclude = "exclude=";
+    for (int16_t d = 1; d <= 27; ++d)
+        if (d != 3 && d != 4) exclude += std::to_string(d) + ";";
+    settings(std::string(known_version) + exclude + "\r\n");
     start("/s -1");
     ASSERT_EQ(swin->erase_first, 1);
     for (int16_t d : entries(swin->avail_savers)) EXPECT_TRUE(d == 3 || d == 4) << d;

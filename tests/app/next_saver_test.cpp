@@ -29,6 +29,11 @@ protected:
 };
 
 TEST_F(NextSaver, DurationsAddUpAndSwitchSpeedAndRefresh) {
+    // Only designs of one unit are eligible.
+    std::string exclude = "exclude=";
+    for (int16_t d = 1; d <= 27; ++d)
+        if (d != 3 && d != 4 && d != 8) exclude += std::to_string(d) + ";";
+    settings(std::string(known_version) + exclude + "\r\n");
     SaverWin& w = start();
     ASSERT_NE(w.current_saver, nullptr);
     w.speed = 3;
@@ -36,7 +41,7 @@ TEST_F(NextSaver, DurationsAddUpAndSwitchSpeedAndRefresh) {
     duration_total = 28;
     w.units_since_refresh = 73;
     units_since_clear = 100;
-    w.next_saver();  // every design of this build lasts one unit
+    w.next_saver();  // each eligible design lasts one unit
     EXPECT_EQ(duration_total, 29u);
     EXPECT_EQ(w.units_since_refresh, 74u);
     EXPECT_EQ(units_since_clear, 101u);
@@ -85,7 +90,7 @@ TEST_F(NextSaver, ForcedDesignsCyclesAndKeys) {
 }
 
 TEST_F(NextSaver, ADesignThatCannotBeBuiltIsAskedForAgainAtEveryTick) {
-    start("/s -v 1");  // design 1 is not in this build
+    start("/s -v 26");  // design 26 is not in this build
     EXPECT_EQ(swin->current_saver, nullptr);
     show();
     const uint32_t before = duration_total;
