@@ -16,6 +16,7 @@
 #include "designs/invert_region_saver.h"
 #include "designs/mosaic_saver.h"
 #include "designs/outline_saver.h"
+#include "designs/pane_copy_saver.h"
 #include "designs/recolour_saver.h"
 #include "designs/scroll_saver.h"
 #include "designs/text_saver.h"
@@ -42,7 +43,7 @@ constexpr Maker makers[28] = {
     make<GridSaver>,            // 6
     make<OutlineSaver>,         // 7
     make<InvertRegionSaver>,    // 8
-    nullptr,                    // 9 PaneCopySaver
+    make<PaneCopySaver>,        // 9
     nullptr,                    // 10 AttractorSaver
     nullptr,                    // 11 MandelSaver
     make<CollageSaver>,         // 12
