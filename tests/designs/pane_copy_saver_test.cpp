@@ -259,3 +259,94 @@ TEST_F(PaneCopySweep, EveryVariantReworksThePictureInTrueColour) { sweep("24"); 
 TEST_F(PaneCopySweepOnPalette, EveryVariantReworksThePictureOnAPalette) { sweep("8"); }
 
 }  // namespace
+
+namespace {
+
+// The spread replaced by three panes side by side, all of the design's layout.
+void three_panes(const PaneCopySaver& s) {
+    clear_panes();
+    for (int16_t i = 0; i < 3; ++i) append_pane(new_pane(int16_t(i * 50), 10, int16_t(i * 50 + 45), 100, i == 1, 0, s.layout));
+    const_cast<PaneCopySaver&>(s).set_pane_scales();
+}
+
+// Pixel by pixel, so that a redone row or column draws nothing at random.
+void by_pixels(PaneCopySaver& s) {
+    s.dt = 0;
+    s.pw = s.ph = 1;
+    s.rotation_mode = 0;
+}
+
+TEST_F(PaneCopyTest, AMessageStopsThePassAndTheNextTicksGoOnWithTheSameGrab) {
+    for (int16_t v : {2, 6, 11, 12}) {
+        SCOPED_TRACE(testing::Message() << "variant " << v);
+        paint_picture();
+        auto whole = make(v);
+        ASSERT_TRUE(whole);
+        three_panes(*whole);
+        by_pixels(*whole);
+        swin->speed = 1;  // no time limit within the test's clock reads
+        run(*whole);
+        const auto expected = screen_copy();
+        whole.reset();
+
+        paint_picture();
+        swin->speed = 2;
+        auto s = make(v);
+        three_panes(*s);
+        by_pixels(*s);
+        swin->speed = 1;
+        int interrupted = 0, ticks = 0;
+        for (; ticks < 5000 && s->ic > 0; ++ticks) {
+            message_after(60 + ticks % 7 * 45);
+            tick(*s);
+            interrupted += s->ic > 0;
+        }
+        message_after(-1);
+        EXPECT_LE(s->ic, 0);
+        EXPECT_GT(interrupted, 3);
+        EXPECT_EQ(s->grabbed, 0);
+        EXPECT_EQ(changed_since(expected), 0);
+        swin->speed = 2;
+    }
+}
+
+TEST_F(PaneCopyTest, AMessageWhilePassingOverThePanesKeepsTheMark) {
+    paint_picture();
+    const auto before = screen_copy();
+    auto s = make(11);
+    three_panes(*s);
+    Pane* third = panes.last->value;
+    s->pane = third;
+    const int32_t ic = s->ic;
+    message_after(1);  // the first pane passes, a message waits at the second
+    tick(*s);
+    EXPECT_EQ(s->pane, third);
+    EXPECT_EQ(s->ic, ic + s->decr + 1);
+    EXPECT_EQ(changed_since(before), 0);
+    message_after(-1);
+    tick(*s);
+    EXPECT_EQ(s->pane, nullptr);
+    EXPECT_LE(s->ic, 0);
+    // Only the third pane was reworked.
+    for (int16_t x : {int16_t(20), int16_t(70)}) EXPECT_EQ(pixel(x, 50), before[size_t(50) * width + x]) << x;
+    EXPECT_GT(changed_since(before), 0);
+}
+
+TEST_F(PaneCopyTest, APictureStoppedInsideAPaneLeavesNoGdiObjectWhenDeleted) {
+    paint_picture();
+    const int32_t live = gdi_testing::live_objects();
+    auto s = make(12);
+    three_panes(*s);
+    by_pixels(*s);
+    message_after(200);
+    tick(*s);
+    ASSERT_EQ(s->grabbed, 1);
+    EXPECT_NE(s->pane, nullptr);
+    EXPECT_GT(s->ic, 0);
+    EXPECT_EQ(gdi_testing::live_objects(), live + 2);  // the memory DC and the grab
+    message_after(-1);
+    s.reset();
+    EXPECT_EQ(gdi_testing::live_objects(), live);
+}
+
+}  // namespace
