@@ -7,7 +7,7 @@
 #include "core/backdrop.h"
 #include "core/pacing.h"
 #include "core/panes.h"
-#include "core/spread.h"
+#include "core/scan_budget.h"
 #include "designs/pane_copy_frame.h"
 #include "designs/pane_copy_saver.h"
 #include "utility/app_hooks.h"
@@ -16,24 +16,12 @@
 #include "winlayer/paint_dc.h"
 #include "winlayer/palette.h"
 
-namespace {
-
-// Raises the budget and the spread's life by one unit of work, so that neither runs out
-// while the pass goes on.
-void spend_nothing(Saver& s) {
-    const int32_t unit = s.decr + 1;
-    s.ic = int32_t(uint32_t(s.ic) + uint32_t(unit));
-    spread_life = int32_t(uint32_t(spread_life) + uint32_t(unit));
-}
-
-}  // namespace
-
 void PaneCopySaver::draw() {
     int16_t stopped;
     if (duration_total < 30) {
         stopped = message_waits() ? 1 : 0;
     } else {
-        spend_nothing(*this);
+        extend_budget(*this);
         dc->set_rop2(R2_COPYPEN);
         if (!mem_dc) {
             mem_dc = CreateCompatibleDC(dc->hdc);
@@ -65,7 +53,7 @@ int16_t PaneCopySaver::walk_panes() {
                 cur_y = -1;
                 samples_left = int32_t(int64_t(p.right - p.left + 1) * (p.bottom - p.top + 1) * 4);
             }
-            spend_nothing(*this);
+            extend_budget(*this);
             if (draw_pane(p)) {
                 pane = &p;
                 return 1;
