@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "designs/attractor_saver.h"
 #include "designs/automaton_saver.h"
 #include "designs/bitmap_saver.h"
 #include "designs/collage_saver.h"
@@ -44,7 +45,7 @@ constexpr Maker makers[28] = {
     make<OutlineSaver>,         // 7
     make<InvertRegionSaver>,    // 8
     make<PaneCopySaver>,        // 9
-    nullptr,                    // 10 AttractorSaver
+    make<AttractorSaver>,       // 10
     nullptr,                    // 11 MandelSaver
     make<CollageSaver>,         // 12
     nullptr,                    // 13 RouletteSaver
