@@ -12,6 +12,7 @@
 #include "designs/collage_saver.h"
 #include "designs/erase_saver.h"
 #include "designs/flood_saver.h"
+#include "designs/formula_saver.h"
 #include "designs/gradient_saver.h"
 #include "designs/grid_saver.h"
 #include "designs/invert_region_saver.h"
@@ -56,7 +57,7 @@ constexpr Maker makers[28] = {
     make<RecolourSaver>,        // 18
     make<AutomatonSaver>,       // 19
     nullptr,                    // 20 HarmonicSaver
-    nullptr,                    // 21 FormulaSaver
+    make<FormulaSaver>,         // 21
     nullptr,                    // 22 WaveFieldSaver
     nullptr,                    // 23 ScreenTileSaver
     make<BitmapSaver>,          // 24
