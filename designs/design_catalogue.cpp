@@ -20,6 +20,7 @@
 #include "designs/outline_saver.h"
 #include "designs/pane_copy_saver.h"
 #include "designs/recolour_saver.h"
+#include "designs/roulette_saver.h"
 #include "designs/scroll_saver.h"
 #include "designs/text_saver.h"
 #include "designs/walker_saver.h"
@@ -49,7 +50,7 @@ constexpr Maker makers[28] = {
     make<AttractorSaver>,       // 10
     nullptr,                    // 11 MandelSaver
     make<CollageSaver>,         // 12
-    nullptr,                    // 13 RouletteSaver
+    make<RouletteSaver>,        // 13
     make<MosaicSaver>,          // 14
     make<GradientSaver>,        // 15
     make<ScrollSaver>,          // 16
