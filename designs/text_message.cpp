@@ -24,9 +24,10 @@ const char text_title[] = "Mirovant ScreenSaver";
 
 namespace {
 
-// The publisher's lines.
-constexpr char contact_mail[] = "mirovant@example.org";
-constexpr char contact_web[] = "www.example.org/mirovant";
+// The publisher's lines: this build has no mail or web address to give, so the two
+// contact lines say what the program is instead.
+constexpr char contact_mail[] = "Mirovant ScreenSaver for Linux";
+constexpr char contact_web[] = "Rebuilt from the Windows 3.1 original";
 constexpr char origin[] = "Made on Earth";
 
 enum class Kind {

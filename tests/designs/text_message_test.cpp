@@ -68,8 +68,8 @@ TEST_F(TextMessageTest, FixedBands) {
         {0.68f, "Press 1, 2 or 3 to change speed", true},
         {0.695f, "Press 'c' to restart Mirovant", false},
         {0.705f, "Press 'f' to finish section", false},
-        {0.963f, "mirovant@example.org", false},
-        {0.97f, "www.example.org/mirovant", false},
+        {0.963f, "Mirovant ScreenSaver for Linux", false},
+        {0.97f, "Rebuilt from the Windows 3.1 original", false},
         {0.998f, "Made on Earth", true},
     };
     for (const auto& c : cases) {
