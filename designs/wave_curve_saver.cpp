@@ -97,12 +97,6 @@ void WaveCurveSaver::clamp_focus() {
 }
 
 // The step counter as unsigned 32-bit, divided as integers by the screen's size.
-void WaveCurveSaver::wander_at_screen(float& x, float& y) const {
-    const uint32_t n = uint32_t(steps);
-    x = float(wave1.value(float(n / uint32_t(display.width))));
-    y = float(wave0.value(float(n / uint32_t(display.height))));
-}
-
 int16_t WaveCurveSaver::radar_period() const {
     const int16_t p = ftoi16(2 / x_unit);
     return p > 1 ? p : int16_t(1);

@@ -73,9 +73,6 @@ private:
     static Colour palette_share(int32_t i, int32_t n);
     // The focus point held in the square and, on its row, in the drawing area.
     void clamp_focus();
-    // The wandering centre of variants 0, 2 and 3: the first two wave functions at the
-    // step counter over the screen's width and height.
-    void wander_at_screen(float& x, float& y) const;
     // The period of variants 4 and 5: two world units in pixels of the widest pane.
     int16_t radar_period() const;
 };

@@ -5,6 +5,7 @@
 
 #include "core/area_clamp.h"
 #include "core/shape_painter.h"
+#include "core/wander_point.h"
 #include "designs/wave_curve_saver.h"
 #include "platform/win16/crt.h"
 #include "utility/app_hooks.h"
@@ -30,7 +31,7 @@ void WaveCurveSaver::chords() {
     const float jx = fourth_power(x_adj), jy = fourth_power(y_adj);
     while (next_round()) {
         float cx = focus_x, cy = focus_y;
-        if (anchor_wave) wander_at_screen(cx, cy);
+        if (anchor_wave) wander_point(*this, cx, cy);
         float px, py;
         if (cr[2] < 0.5) {
             px = float((2 * rand.uniform() - 1) * cr[1]);
@@ -80,7 +81,7 @@ void WaveCurveSaver::rays() {
 void WaveCurveSaver::polygon() {
     float mx = 0, my = 0;
     while (next_round()) {
-        if (anchor_wave) wander_at_screen(mx, my);
+        if (anchor_wave) wander_point(*this, mx, my);
         const float z = cur_z = cycle_value(*this);
         float x0 = 0, y0 = 0, lx = 0, ly = 0;
         for (int16_t i = 0; i < curves; ++i) {
@@ -106,7 +107,7 @@ void WaveCurveSaver::star() {
     float mx = 0, my = 0;
     while (next_round()) {
         if (anchor_wave) {
-            wander_at_screen(mx, my);
+            wander_point(*this, mx, my);
             hub_x = clamp_unit(hub_x + mx);
             hub_y = clamp_unit(hub_y + my);
             if (dep) polar_to_diag(hub_x, hub_y);
