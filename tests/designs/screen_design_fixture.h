@@ -86,9 +86,11 @@ protected:
 
     // Ticks of the design as the saver paints them (its own pen, random brush and draw slot
     // of the spread type) until its picture ends or `limit` ticks have passed; answers the
-    // ticks. The design is the running one meanwhile; long designs are not held back.
+    // ticks. The design is the running one meanwhile; at speed 2 long designs are not held
+    // back.
     int painting_ticks(Saver& s, int limit) {
         duration_total = units_since_clear = 100;
+        swin->speed = 2;
         swin->current_saver = &s;
         int ticks = 0;
         for (; ticks < limit && s.ic > 0; ++ticks) {
