@@ -21,6 +21,7 @@
 #include "designs/pane_copy_saver.h"
 #include "designs/recolour_saver.h"
 #include "designs/roulette_saver.h"
+#include "designs/screen_relief_saver.h"
 #include "designs/scroll_saver.h"
 #include "designs/text_saver.h"
 #include "designs/walker_saver.h"
@@ -62,7 +63,7 @@ constexpr Maker makers[28] = {
     nullptr,                    // 22 WaveFieldSaver
     nullptr,                    // 23 ScreenTileSaver
     make<BitmapSaver>,          // 24
-    nullptr,                    // 25 ScreenReliefSaver
+    make<ScreenReliefSaver>,    // 25
     nullptr,                    // 26 WireframeSaver
     nullptr,                    // 27 BlockZoomSaver
 };
