@@ -36,10 +36,12 @@ protected:
         waits_from = -1;
         polls = 0;
         ScreenReliefSaver::last_run = kz_Date(0.0);
+        saved_background = background;
         background = Colour(RGB(0, 0, 0));
     }
     void TearDown() override {
         app_hooks.message_waits = saved_hook;
+        background = saved_background;
         DesignTest::TearDown();
     }
 
@@ -68,6 +70,7 @@ protected:
     void set_pixel(int16_t x, int16_t y, COLORREF c) { paint_rect(x, y, int16_t(x + 1), int16_t(y + 1), c); }
 
     bool (*saved_hook)() = nullptr;
+    Colour saved_background;
 };
 
 TEST_F(ScreenReliefTest, TheConstructionDrawsTheViewerAfterTheBaseAndItsPrograms) {
@@ -240,19 +243,28 @@ TEST_F(ScreenReliefTest, TheReliefRestsFifteenMinutesUnlessF3SetItsClockBack) {
 }
 
 TEST_F(ScreenReliefTest, ClearingFirstPaintsTheBackdropAndMakesItTheBackground) {
-    paint_rect(0, 0, width, height, black);
-    paint_rect(40, 30, 60, 50, RGB(200, 200, 0));
-    ScreenReliefSaver s;
-    straight_view(s);
-    s.clear_first = 1;
-    s.connect_restart = 1;
-    draw(s);
-    EXPECT_EQ(s.clear_first, 2);
-    EXPECT_EQ(s.connect_restart, 0);
-    const Rgb b = s.backdrop.rgb();
-    EXPECT_EQ(background.value, s.backdrop.value);
-    EXPECT_EQ(pixel(0, 0), RGB(b.r, b.g, b.b));
-    EXPECT_EQ(pixel(int16_t(width - 1), int16_t(height - 1)), RGB(b.r, b.g, b.b));
+    // The ground is the background, so only the box stands; every backdrop differs from it.
+    const COLORREF ground = RGB(0, 0, 60);
+    background = Colour(ground);
+    for (int32_t seed : {1, 2, 3, 4, 5, 6}) {
+        paint_rect(0, 0, width, height, ground);
+        paint_rect(40, 30, 60, 50, RGB(200, 200, 0));
+        ScreenReliefSaver s;
+        straight_view(s);
+        s.rand = Random(seed);
+        s.colour = Colour(RGB(10, 20, 30));
+        s.clear_first = 1;
+        s.connect_restart = 1;
+        draw(s);
+        EXPECT_EQ(s.clear_first, 2);
+        EXPECT_EQ(s.connect_restart, 0);
+        const Rgb b = s.backdrop.rgb();
+        EXPECT_EQ(background.value, s.backdrop.value) << seed;
+        EXPECT_EQ(pixel(0, 0), RGB(b.r, b.g, b.b)) << seed;
+        EXPECT_EQ(pixel(int16_t(width - 1), int16_t(height - 1)), RGB(b.r, b.g, b.b)) << seed;
+        ScreenReliefSaver::last_run = kz_Date(0.0);
+        background = Colour(ground);
+    }
 }
 
 // Random viewers on both depths draw a relief and leave no GDI object behind.
