@@ -114,7 +114,10 @@ TEST_P(SaverRunOfTicks, DesignsChangeDurationsAddUpAndNoObjectIsLeft) {
     };
     std::vector<int16_t> designs{design()};
     auto current = identity();
+    // A design may keep a memory DC and bitmap between its ticks, so the count at a change
+    // can stand a little above the start; a design that leaks makes it grow change by change.
     const int32_t objects = gdi_testing::live_objects();
+    int32_t fewest = objects, most = objects;
     // A refused design gives back all but one unit of its duration in the tick that refuses
     // it; a change adds the finished design's duration.
     const auto refund = [](const Saver* s) { return s ? uint32_t(int32_t(s->duration()) - 1) : 0u; };
@@ -131,7 +134,9 @@ TEST_P(SaverRunOfTicks, DesignsChangeDurationsAddUpAndNoObjectIsLeft) {
         // A design change, perhaps with the new design refused in the same tick.
         EXPECT_TRUE(duration_total == total + finished || duration_total == total + finished - refund(now))
             << "from design " << designs.back() << " to " << design();
-        EXPECT_EQ(gdi_testing::live_objects(), objects) << "after design " << designs.back();
+        fewest = std::min(fewest, gdi_testing::live_objects());
+        most = std::max(most, gdi_testing::live_objects());
+        EXPECT_LE(most - fewest, 2) << "after design " << designs.back();
         current = identity();
         designs.push_back(design());
     }
@@ -141,16 +146,19 @@ TEST_P(SaverRunOfTicks, DesignsChangeDurationsAddUpAndNoObjectIsLeft) {
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     EXPECT_GE(distinct.size(), 3u);
 
-    // Every line of the trace has one of the forms of a run; the design's own print
-    // follows the line that announces it.
+    // Every line of the trace has one of the forms of a run; the design's print follows the
+    // line that announces it, over several lines where the design prints tables, and ends
+    // with the spread's seed and life.
     const std::regex named(R"((\w+ line \d+ : .* = .*)|(\d\d-[A-Z][a-z][a-z]-\d{4}.*, 4\.0\.3\.7, 16b, .+)|(flood2 line (61|68)))");
     const std::regex announce(R"(savewin2 line 701 : .* = [01])");
+    const std::regex print_end(R"(.* -b-?\d+ -u-?\d+\s*)");
     const std::vector<std::string> lines = trace_lines(read_temp("trace.txt"));
     size_t announced = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (std::regex_match(lines[i], announce)) {
             ++announced;
-            ++i;  // the print
+            while (i + 1 < lines.size() && !std::regex_match(lines[++i], print_end)) {
+            }
             continue;
         }
         EXPECT_TRUE(std::regex_match(lines[i], named)) << lines[i];
