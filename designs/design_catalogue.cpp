@@ -26,6 +26,7 @@
 #include "designs/text_saver.h"
 #include "designs/walker_saver.h"
 #include "designs/wave_curve_saver.h"
+#include "designs/zoom_blend_saver.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ constexpr Maker makers[28] = {
     make<MosaicSaver>,          // 14
     make<GradientSaver>,        // 15
     make<ScrollSaver>,          // 16
-    nullptr,                    // 17 ZoomBlendSaver
+    make<ZoomBlendSaver>,       // 17
     make<RecolourSaver>,        // 18
     make<AutomatonSaver>,       // 19
     nullptr,                    // 20 HarmonicSaver

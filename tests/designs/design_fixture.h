@@ -26,6 +26,7 @@ protected:
         SaverRun::SetUp();
         settings(saver_test::known_version);
         start("/s -l -d");
+        swin->shrink_panes = 0;  // the first design leaves the spread's panes as they were built
         delete swin->current_saver;
         swin->current_saver = nullptr;
         swin->start_mode = 0;
