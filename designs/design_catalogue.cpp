@@ -26,6 +26,7 @@
 #include "designs/text_saver.h"
 #include "designs/walker_saver.h"
 #include "designs/wave_curve_saver.h"
+#include "designs/wave_field_saver.h"
 #include "designs/zoom_blend_saver.h"
 
 namespace {
@@ -61,7 +62,7 @@ constexpr Maker makers[28] = {
     make<AutomatonSaver>,       // 19
     nullptr,                    // 20 HarmonicSaver
     make<FormulaSaver>,         // 21
-    nullptr,                    // 22 WaveFieldSaver
+    make<WaveFieldSaver>,       // 22
     nullptr,                    // 23 ScreenTileSaver
     make<BitmapSaver>,          // 24
     make<ScreenReliefSaver>,    // 25
