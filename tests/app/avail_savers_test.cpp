@@ -97,9 +97,20 @@ TEST_F(AvailSavers, AnErasedScreenWhoseOnlyDrawingDesignIsExcludedEndsTheRebuild
     for (int16_t d = 1; d <= 27; ++d)
         if (d != 3 && d != 4) exclude += std::to_string(d) + ";";
     settings(std::string(known_version) + exclude + "\r\n");
-    start("/s -1");
-    ASSERT_EQ(swin->erase_first, 1);
+    // Not a first run, which would put the drawing default design in front; most runs
+    // erase the screen.
+    int32_t seed = 1;
+    for (; seed < 100; ++seed) {
+        start("/s", seed);
+        if (swin->erase_first) break;
+        delete swin;
+    }
+    ASSERT_TRUE(swin && swin->erase_first);
     for (int16_t d : entries(swin->avail_savers)) EXPECT_TRUE(d == 3 || d == 4) << d;
+    delete swin;
+    start("/s -1", seed);
+    ASSERT_EQ(swin->erase_first, 1);
+    EXPECT_EQ(entries(swin->avail_savers).front(), default_design);
 }
 
 TEST_F(AvailSavers, ARefreshAddsOrDropsOneEntry) {
