@@ -16,6 +16,7 @@
 #include "designs/gradient_saver.h"
 #include "designs/grid_saver.h"
 #include "designs/invert_region_saver.h"
+#include "designs/mandel_saver.h"
 #include "designs/mosaic_saver.h"
 #include "designs/outline_saver.h"
 #include "designs/pane_copy_saver.h"
@@ -51,7 +52,7 @@ constexpr Maker makers[28] = {
     make<InvertRegionSaver>,    // 8
     make<PaneCopySaver>,        // 9
     make<AttractorSaver>,       // 10
-    nullptr,                    // 11 MandelSaver
+    make<MandelSaver>,          // 11
     make<CollageSaver>,         // 12
     make<RouletteSaver>,        // 13
     make<MosaicSaver>,          // 14
