@@ -71,7 +71,13 @@ constexpr Maker makers[28] = {
     nullptr,                    // 27 BlockZoomSaver
 };
 
-Maker maker(int16_t number) { return makers[number >= 1 && number <= 27 ? number : default_design]; }
+// Designs a test asked to leave out.
+bool left_out[28] = {};
+
+Maker maker(int16_t number) {
+    const int16_t slot = number >= 1 && number <= 27 ? number : default_design;
+    return left_out[slot] ? nullptr : makers[slot];
+}
 
 }  // namespace
 
@@ -81,3 +87,9 @@ Saver* make_design(int16_t number) {
 }
 
 int16_t design_built(int16_t number) { return maker(number) ? 1 : 0; }
+
+void leave_out_design(int16_t number) {
+    if (number >= 1 && number <= 27) left_out[number] = true;
+    if (number == 0)
+        for (bool& l : left_out) l = false;
+}

@@ -15,3 +15,7 @@ Saver* make_design(int16_t number);
 
 // 1 when make_design can build the design of that number.
 int16_t design_built(int16_t number);
+
+// For tests: builds act as if the design of that number were not in them (0 puts every
+// design back).
+void leave_out_design(int16_t number);

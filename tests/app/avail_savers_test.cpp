@@ -29,6 +29,8 @@ bool holds(List<int16_t>& list, int16_t d) { return list.index_of(d) >= 0; }
 class AvailSavers : public SaverRun {};
 
 TEST_F(AvailSavers, OnlyBuiltDesignsJoinAndTheTraceSaysWhichAreLeftOut) {
+    leave_out_design(11);
+    leave_out_design(26);
     settings(known_version);
     for (int32_t seed = 1; seed <= 30; ++seed) {
         start("/s", seed);

@@ -90,7 +90,8 @@ TEST_F(NextSaver, ForcedDesignsCyclesAndKeys) {
 }
 
 TEST_F(NextSaver, ADesignThatCannotBeBuiltIsAskedForAgainAtEveryTick) {
-    start("/s -v 26");  // design 26 is not in this build
+    leave_out_design(26);
+    start("/s -v 26");
     EXPECT_EQ(swin->current_saver, nullptr);
     show();
     const uint32_t before = duration_total;

@@ -16,6 +16,7 @@
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
+#include "designs/design_catalogue.h"
 #include "core/panes.h"
 #include "core/saver.h"
 #include "core/spread.h"
@@ -67,6 +68,7 @@ protected:
         user::set_message_beep_hook(nullptr);
         trace_on = 0;
         cursor_hidden = 0;
+        leave_out_design(0);
     }
 
     void settings(const std::string& control_ini) { windows.write("control.ini", control_ini); }
