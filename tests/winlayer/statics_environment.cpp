@@ -1,31 +1,8 @@
-// The window layer's tests run as the program does: on a headless screen, inside the life
-// of one block list and of the module statics, with app given the program's instance.
-#include <gtest/gtest.h>
-
-#include "platform/kernel/resources.h"
-#include "platform/testing.h"
-#include "utility/block_list.h"
-#include "winlayer/font_lists.h"
-#include "winlayer/statics.h"
+// This test program runs in the program's environment.
+#include "support/program_environment.h"
 
 namespace {
 
-class StaticsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        user_testing::reset(128, 96);
-        block_list = new BlockList;
-        build_module_statics();
-        app.init(kernel::program_instance, 0, "", SW_SHOWNORMAL);
-    }
-    void TearDown() override {
-        // As the saver does after its loop: nothing pooled is left when the block list goes.
-        clear_font_lists();
-        destroy_module_statics();
-        delete block_list;
-    }
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new StaticsEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ProgramEnvironment);
 
 }  // namespace
