@@ -16,6 +16,7 @@
 #include "core/panes.h"
 #include "core/spread.h"
 #include "design_fixture.h"
+#include "scripted_messages.h"
 #include "designs/automaton_saver.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
@@ -25,16 +26,10 @@
 namespace {
 
 using design_test::DesignTest;
-
-// A message waits from the poll numbered message_at on (0: never).
-int32_t polls = 0;
-int32_t message_at = 0;
-bool scripted_poll() { return message_at != 0 && ++polls >= message_at; }
-
-COLORREF entry(int32_t i) {
-    const PALETTEENTRY& e = display.palette->entry(uint16_t(i));
-    return RGB(e.peRed, e.peGreen, e.peBlue);
-}
+using design_test::message_at;
+using design_test::palette_colour;
+using design_test::polls;
+using design_test::scripted_poll;
 
 // The pane of the tests and the view's pixel box in it: one pixel wider and taller than
 // the pane, as the view's corners map onto the pixel past the pane's far edges.
@@ -200,7 +195,7 @@ TEST_F(AutomatonSaverTest, TheBlendWithTheOldColourAndTheMeanOfIndices) {
                   int32_t sum = 0, count = 0;
                   for (int i = w.xs; i < w.xe; ++i)
                       for (int k = w.ys; k < w.ye; ++k, ++count) sum += p.index_of(was(i, k));
-                  return entry((sum / count + 5) % p.size);
+                  return palette_colour((sum / count + 5) % p.size);
               }),
               0);
 }
@@ -342,7 +337,7 @@ TEST_F(AutomatonSaverTest, TheOneRowRuleDrawsGenerationsFromTheScreensRowWithZer
     for (int l = 0; l < 2; ++l)
         for (int m = 0; m < 2; ++m)
             for (int r = 0; r < 2; ++r) s.rule[(l * 2 + m) * 2 + r] = uint8_t(l ^ r);
-    paint_picture([](int16_t x, int16_t) { return entry(x % 7 == 3 ? 1 : 0); });
+    paint_picture([](int16_t x, int16_t) { return palette_colour(x % 7 == 3 ? 1 : 0); });
     const Palette& p = *display.palette;
     std::vector<int> now(box_w);
     for (int x = 0; x < box_w; ++x) now[size_t(x)] = p.index_of(was(x, 0)) % 2;
@@ -352,7 +347,7 @@ TEST_F(AutomatonSaverTest, TheOneRowRuleDrawsGenerationsFromTheScreensRowWithZer
         for (int x = 0; x < box_w; ++x) {
             const int l = x > 0 ? now[size_t(x - 1)] : 0, r = x + 1 < box_w ? now[size_t(x + 1)] : 0;
             next[size_t(x)] = l ^ r;
-            ASSERT_EQ(pixel(int16_t(x), int16_t(y)), entry(next[size_t(x)])) << x << "," << y;
+            ASSERT_EQ(pixel(int16_t(x), int16_t(y)), palette_colour(next[size_t(x)])) << x << "," << y;
         }
         now = next;
     }

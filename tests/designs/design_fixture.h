@@ -12,10 +12,18 @@
 #include "platform/testing.h"
 #include "utility/random.h"
 #include "winlayer/brush.h"
+#include "winlayer/display.h"
 #include "winlayer/paint_dc.h"
+#include "winlayer/palette.h"
 #include "winlayer/pen.h"
 
 namespace design_test {
+
+// The colour of an entry of the display's palette.
+inline COLORREF palette_colour(int32_t i) {
+    const PALETTEENTRY& e = display.palette->entry(uint16_t(i));
+    return RGB(e.peRed, e.peGreen, e.peBlue);
+}
 
 class DesignTest : public saver_test::SaverRun {
 protected:

@@ -11,6 +11,7 @@
 #include "core/panes.h"
 #include "core/spread.h"
 #include "design_fixture.h"
+#include "scripted_messages.h"
 #include "designs/recolour_saver.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
@@ -20,17 +21,10 @@
 namespace {
 
 using design_test::DesignTest;
-
-// A message waits from the poll numbered message_at on (0: never).
-int32_t polls = 0;
-int32_t message_at = 0;
-bool scripted_poll() { return message_at != 0 && ++polls >= message_at; }
-
-// The colour of a palette entry.
-COLORREF entry(int32_t i) {
-    const PALETTEENTRY& e = display.palette->entry(uint16_t(i));
-    return RGB(e.peRed, e.peGreen, e.peBlue);
-}
+using design_test::message_at;
+using design_test::palette_colour;
+using design_test::polls;
+using design_test::scripted_poll;
 
 class RecolourSaverTest : public DesignTest {
 protected:
@@ -123,14 +117,14 @@ const std::vector<TransformCase>& transform_cases() {
          [](const RecolourSaver&, int32_t r, int32_t g, int32_t b) { return RGB(r, g, b); }},
         {6, [](RecolourSaver&) {},
          [](const RecolourSaver&, int32_t r, int32_t g, int32_t b) {
-             return entry((r + g + b) / 3 * display.palette->size / 256);
+             return palette_colour((r + g + b) / 3 * display.palette->size / 256);
          }},
         // A step of 1 keeps the channel, 255 sends everything below 255 to 0.
         {8, [](RecolourSaver& s) { s.pick_red = 1, s.pick_green = 255, s.pick_blue = 16; },
          [](const RecolourSaver&, int32_t r, int32_t g, int32_t b) { return RGB(r, g == 255 ? 255 : 0, b - b % 16); }},
         {9, [](RecolourSaver&) {},
          [](const RecolourSaver& s, int32_t r, int32_t g, int32_t b) {
-             return entry(s.index_map[display.palette->index_of(RGB(r, g, b))]);
+             return palette_colour(s.index_map[display.palette->index_of(RGB(r, g, b))]);
          }},
         {10, [](RecolourSaver&) {},
          [](const RecolourSaver& s, int32_t r, int32_t g, int32_t b) {
@@ -260,7 +254,7 @@ COLORREF emboss(const std::function<COLORREF(int16_t, int16_t)>& was, int16_t x,
     int32_t k = i0 + shift - i1;
     if (k < 0) k += p.size;
     if (k < 0) k = 0;
-    return entry(k % p.size);
+    return palette_colour(k % p.size);
 }
 
 TEST_F(RecolourSaverTest, TheIndexEmbossComparesWithTheClampedNeighbourAndOneFormIgnoresTheMirrors) {
