@@ -55,7 +55,7 @@ protected:
         a.ic = 5000;
         lay_out(a, 1, 1, false);
     }
-    int32_t inked() const {
+    int32_t ink_count() const {
         int32_t n = 0;
         for (int16_t y = 0; y < height; ++y)
             for (int16_t x = 0; x < width; ++x) n += pixel(x, y) == ink;
@@ -217,7 +217,7 @@ TEST_F(AttractorTest, TheOrbitIsDrawnInsideTheSquareAndPausesForAMessage) {
     run(*a, &Saver::draw);
     snapshot("attractor_24");
     EXPECT_EQ(objects_left, 0);
-    EXPECT_GT(inked(), 20);
+    EXPECT_GT(ink_count(), 20);
     EXPECT_GE(a->max_x, std::fabs(a->x));
     EXPECT_LE(std::fabs(a->cur_x), 1.0f);
     EXPECT_LE(std::fabs(a->cur_y), 1.0f);
@@ -267,9 +267,7 @@ TEST_F(AttractorOnPalette, TheOrbitIsDrawnOnAPalette) {
         run(*a, &Saver::draw);
         snapshot("attractor_8_" + std::to_string(seed));
         EXPECT_EQ(objects_left, 0);
-        int32_t drawn = 0;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) drawn += pixel(x, y) != RGB(0, 0, 0);
+        const int32_t drawn = inked();
         EXPECT_GT(drawn, 0) << seed << " steps " << a->steps << " ic " << a->ic << " dt " << a->dt << " at " << a->at << " x " << a->x << " " << a->max_x;
     }
 }

@@ -91,6 +91,14 @@ protected:
     }
 
     static COLORREF pixel(int16_t x, int16_t y) { return gdi_testing::screen_colour(x, y); }
+
+    // The pixels of the screen that are not black.
+    int32_t inked() const {
+        int32_t n = 0;
+        for (int16_t y = 0; y < height; ++y)
+            for (int16_t x = 0; x < width; ++x) n += pixel(x, y) != RGB(0, 0, 0);
+        return n;
+    }
 };
 
 }  // namespace design_test

@@ -308,9 +308,7 @@ TEST_P(GridDepth, EveryLineTypeDraws) {
         run(*g, &Saver::draw, &ink);
         EXPECT_EQ(objects_left, 0) << lt;
         EXPECT_EQ(g->ic, 0) << lt;
-        int32_t n = 0;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) n += pixel(x, y) != RGB(0, 0, 0);
+        const int32_t n = inked();
         // The brush tip's stamps may be too faint to show on black.
         if (lt != 8) {
             EXPECT_GT(n, width * height / 100) << lt;

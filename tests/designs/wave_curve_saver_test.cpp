@@ -56,12 +56,6 @@ protected:
     void draw(WaveCurveSaver& w) {
         in_paint(w, ink, &ink, [&] { w.draw(); });
     }
-    int32_t inked() const {
-        int32_t n = 0;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) n += pixel(x, y) != RGB(0, 0, 0);
-        return n;
-    }
 };
 
 TEST_F(WaveCurveTest, WaveFunctionsVariantAndOwnDrawsFollowTheBase) {
