@@ -64,6 +64,23 @@ std::unique_ptr<Dc> new_dc(DcType type) {
     return std::make_unique<Dc>(type, s);
 }
 
+// Puts a value into one field of the DC's drawing state; the old value, or fail without a DC.
+template <class T>
+T exchange_state(HDC h, T DcState::*field, T value, T fail) {
+    Dc* d = find_dc(h);
+    if (!d) return fail;
+    const T old = d->state.*field;
+    d->state.*field = value;
+    return old;
+}
+
+// One field of the DC's drawing state; 0 without a DC.
+template <class T>
+T state_of(HDC h, T DcState::*field) {
+    const Dc* d = find_dc(h);
+    return d ? d->state.*field : T(0);
+}
+
 }  // namespace
 }  // namespace gdi
 
@@ -142,79 +159,31 @@ int16_t GetDeviceCaps(HDC h, int16_t index) {
     if (!d) return fail;
 
 int16_t SetROP2(HDC h, int16_t mode) {
-    DC_OR(0)
-    if (mode < R2_BLACK || mode > R2_WHITE) return 0;
-    const int16_t old = d->state.rop2;
-    d->state.rop2 = mode;
-    return old;
+    return mode < R2_BLACK || mode > R2_WHITE ? int16_t(0) : exchange_state(h, &DcState::rop2, mode, int16_t(0));
 }
-int16_t GetROP2(HDC h) {
-    DC_OR(0)
-    return d->state.rop2;
-}
+int16_t GetROP2(HDC h) { return state_of(h, &DcState::rop2); }
 int16_t SetBkMode(HDC h, int16_t mode) {
-    DC_OR(0)
-    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
-    const int16_t old = d->state.bk_mode;
-    d->state.bk_mode = mode;
-    return old;
+    return mode != TRANSPARENT && mode != OPAQUE ? int16_t(0) : exchange_state(h, &DcState::bk_mode, mode, int16_t(0));
 }
-int16_t GetBkMode(HDC h) {
-    DC_OR(0)
-    return d->state.bk_mode;
-}
-COLORREF SetBkColor(HDC h, COLORREF c) {
-    DC_OR(0x80000000u)
-    const COLORREF old = d->state.bk_colour;
-    d->state.bk_colour = c;
-    return old;
-}
-COLORREF GetBkColor(HDC h) {
-    DC_OR(0)
-    return d->state.bk_colour;
-}
+int16_t GetBkMode(HDC h) { return state_of(h, &DcState::bk_mode); }
+COLORREF SetBkColor(HDC h, COLORREF c) { return exchange_state(h, &DcState::bk_colour, c, COLORREF(0x80000000u)); }
+COLORREF GetBkColor(HDC h) { return state_of(h, &DcState::bk_colour); }
 COLORREF SetTextColor(HDC h, COLORREF c) {
-    DC_OR(0x80000000u)
-    const COLORREF old = d->state.text_colour;
-    d->state.text_colour = c;
-    return old;
+    return exchange_state(h, &DcState::text_colour, c, COLORREF(0x80000000u));
 }
-COLORREF GetTextColor(HDC h) {
-    DC_OR(0)
-    return d->state.text_colour;
-}
-UINT SetTextAlign(HDC h, UINT align) {
-    DC_OR(0)
-    const UINT old = d->state.text_align;
-    d->state.text_align = align;
-    return old;
-}
-UINT GetTextAlign(HDC h) {
-    DC_OR(0)
-    return d->state.text_align;
-}
+COLORREF GetTextColor(HDC h) { return state_of(h, &DcState::text_colour); }
+UINT SetTextAlign(HDC h, UINT align) { return exchange_state(h, &DcState::text_align, align, UINT(0)); }
+UINT GetTextAlign(HDC h) { return state_of(h, &DcState::text_align); }
 int16_t SetStretchBltMode(HDC h, int16_t mode) {
-    DC_OR(0)
     if (mode < BLACKONWHITE || mode > HALFTONE) return 0;
-    const int16_t old = d->state.stretch_mode;
-    d->state.stretch_mode = mode;
-    return old;
+    return exchange_state(h, &DcState::stretch_mode, mode, int16_t(0));
 }
-int16_t GetStretchBltMode(HDC h) {
-    DC_OR(0)
-    return d->state.stretch_mode;
-}
+int16_t GetStretchBltMode(HDC h) { return state_of(h, &DcState::stretch_mode); }
 int16_t SetPolyFillMode(HDC h, int16_t mode) {
-    DC_OR(0)
     if (mode != ALTERNATE && mode != WINDING) return 0;
-    const int16_t old = d->state.poly_fill_mode;
-    d->state.poly_fill_mode = mode;
-    return old;
+    return exchange_state(h, &DcState::poly_fill_mode, mode, int16_t(0));
 }
-int16_t GetPolyFillMode(HDC h) {
-    DC_OR(0)
-    return d->state.poly_fill_mode;
-}
+int16_t GetPolyFillMode(HDC h) { return state_of(h, &DcState::poly_fill_mode); }
 DWORD SetBrushOrg(HDC h, int16_t x, int16_t y) {
     DC_OR(0)
     const DWORD old = DWORD(MAKELONG(WORD(d->state.brush_org_x), WORD(d->state.brush_org_y)));
