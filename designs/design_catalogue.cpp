@@ -23,6 +23,7 @@
 #include "designs/recolour_saver.h"
 #include "designs/roulette_saver.h"
 #include "designs/screen_relief_saver.h"
+#include "designs/screen_tile_saver.h"
 #include "designs/scroll_saver.h"
 #include "designs/text_saver.h"
 #include "designs/walker_saver.h"
@@ -64,7 +65,7 @@ constexpr Maker makers[28] = {
     nullptr,                    // 20 HarmonicSaver
     make<FormulaSaver>,         // 21
     make<WaveFieldSaver>,       // 22
-    nullptr,                    // 23 ScreenTileSaver
+    make<ScreenTileSaver>,      // 23
     make<BitmapSaver>,          // 24
     make<ScreenReliefSaver>,    // 25
     nullptr,                    // 26 WireframeSaver
