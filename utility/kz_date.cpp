@@ -205,36 +205,18 @@ int16_t kz_Date::hour() const { return parts().h; }
 int16_t kz_Date::minute() const { return parts().mi; }
 int16_t kz_Date::second() const { return parts().s; }
 
-void kz_Date::set_year(int16_t v) {
+void kz_Date::set_part(int16_t Parts::*field, int16_t v) {
     Parts p = parts();
-    p.y = v;
+    p.*field = v;
     rebuild(p);
 }
-void kz_Date::set_month(int16_t v) {
-    Parts p = parts();
-    p.m = v;
-    rebuild(p);
-}
-void kz_Date::set_day(int16_t v) {
-    Parts p = parts();
-    p.d = v;
-    rebuild(p);
-}
-void kz_Date::set_hour(int16_t v) {
-    Parts p = parts();
-    p.h = v;
-    rebuild(p);
-}
-void kz_Date::set_minute(int16_t v) {
-    Parts p = parts();
-    p.mi = v;
-    rebuild(p);
-}
-void kz_Date::set_second(int16_t v) {
-    Parts p = parts();
-    p.s = v;
-    rebuild(p);
-}
+
+void kz_Date::set_year(int16_t v) { set_part(&Parts::y, v); }
+void kz_Date::set_month(int16_t v) { set_part(&Parts::m, v); }
+void kz_Date::set_day(int16_t v) { set_part(&Parts::d, v); }
+void kz_Date::set_hour(int16_t v) { set_part(&Parts::h, v); }
+void kz_Date::set_minute(int16_t v) { set_part(&Parts::mi, v); }
+void kz_Date::set_second(int16_t v) { set_part(&Parts::s, v); }
 
 int16_t kz_Date::add(int16_t years, int16_t months, int16_t days_, int16_t clamp) {
     if (!clamp && years == 0 && months == 0) {

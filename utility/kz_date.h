@@ -71,6 +71,8 @@ private:
     };
     Parts parts() const;
     void rebuild(const Parts& p);
+    // Changes one part of the date and time, keeping the others.
+    void set_part(int16_t Parts::*field, int16_t v);
 };
 
 std::ostream& operator<<(std::ostream& out, const kz_Date& date);

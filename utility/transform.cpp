@@ -19,35 +19,20 @@ Matrix<float> identity() {
     return i;
 }
 
-Matrix<float> rx(float a) {
+// A turn by a in the plane of axes i and j: row i gains s of axis j, row j loses s of axis i.
+Matrix<float> rotation(float a, int32_t i, int32_t j) {
     const Turn t(a);
     Matrix<float> r = identity();
-    r(1, 1) = t.c;
-    r(1, 2) = t.s;
-    r(2, 1) = -t.s;
-    r(2, 2) = t.c;
+    r(i, i) = t.c;
+    r(i, j) = t.s;
+    r(j, i) = -t.s;
+    r(j, j) = t.c;
     return r;
 }
 
-Matrix<float> ry(float a) {
-    const Turn t(a);
-    Matrix<float> r = identity();
-    r(0, 0) = t.c;
-    r(0, 2) = -t.s;
-    r(2, 0) = t.s;
-    r(2, 2) = t.c;
-    return r;
-}
-
-Matrix<float> rz(float a) {
-    const Turn t(a);
-    Matrix<float> r = identity();
-    r(0, 0) = t.c;
-    r(0, 1) = t.s;
-    r(1, 0) = -t.s;
-    r(1, 1) = t.c;
-    return r;
-}
+Matrix<float> rx(float a) { return rotation(a, 1, 2); }
+Matrix<float> ry(float a) { return rotation(a, 2, 0); }
+Matrix<float> rz(float a) { return rotation(a, 0, 1); }
 
 }  // namespace
 
