@@ -4,6 +4,7 @@
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
+#include "core/memory_canvas.h"
 #include "core/pacing.h"
 #include "core/saver.h"
 #include "platform/win16/convert.h"
@@ -20,35 +21,6 @@ namespace {
 double draw() { return run_rand().uniform(); }
 
 int16_t draw_below(int16_t n) { return ftoi16(draw() * n); }
-
-// The memory device context of a stamp or a line with the display palette realised in it
-// and a bitmap compatible with the screen's context; both are deleted on every path.
-class Canvas {
-public:
-    Canvas(HDC dc, int16_t width, int16_t height) : mem(CreateCompatibleDC(dc)) {
-        const Palette* palette = display.palette;
-        if (mem && palette && palette->handle) {
-            SelectPalette(mem, palette->handle, FALSE);
-            RealizePalette(mem);
-        }
-        if (mem) bitmap = CreateCompatibleBitmap(dc, width, height);
-        if (bitmap) old = SelectObject(mem, bitmap);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    ~Canvas() {
-        if (bitmap) {
-            SelectObject(mem, old);
-            DeleteObject(bitmap);
-        }
-        if (mem) DeleteDC(mem);
-    }
-    bool ready() const { return bitmap != 0; }
-
-    HDC mem;
-    HBITMAP bitmap = 0;
-    HGDIOBJ old = 0;
-};
 
 // A channel moved by a layer's tint offset; an offset that would take it below 0 leaves
 // the channel as the previous layer had it.
@@ -195,13 +167,13 @@ void BrushTip::jitter() {
 
 void BrushTip::stamp(const Colour& colour, Dc& dc, int16_t x, int16_t y) {
     jitter();
-    Canvas canvas(dc.hdc, int16_t(max_dx - min_dx + n), int16_t(max_dy - min_dy + m));
+    MemoryCanvas canvas(dc.hdc, int16_t(max_dx - min_dx + n), int16_t(max_dy - min_dy + m));
     if (canvas.ready()) stamp_once(colour, dc, x, y, canvas.mem, 0);
 }
 
 void BrushTip::stamp_line(const Colour& colour, Dc& dc, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     jitter();
-    Canvas canvas(dc.hdc, int16_t(max_dx - min_dx + n), int16_t(max_dy - min_dy + m));
+    MemoryCanvas canvas(dc.hdc, int16_t(max_dx - min_dx + n), int16_t(max_dy - min_dy + m));
     if (!canvas.ready()) return;
     const int32_t dx_ = x2 - x1, dy_ = y2 - y1;
     const int32_t adx = dx_ < 0 ? -dx_ : dx_, ady = dy_ < 0 ? -dy_ : dy_;
