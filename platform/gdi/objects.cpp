@@ -54,9 +54,6 @@ HGDIOBJ create_stock(int16_t index) {
 
 }  // namespace
 
-// Without the font module there are no stock fonts; it supplies the real definition.
-__attribute__((weak)) HFONT make_stock_font(int16_t) { return 0; }
-
 int16_t Pen::describe(int16_t size, void* out) const {
     const LOGPEN p{UINT(style), POINT{width, 0}, colour};
     return copy_out(&p, sizeof p, size, out);
