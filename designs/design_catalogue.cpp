@@ -15,6 +15,7 @@
 #include "designs/formula_saver.h"
 #include "designs/gradient_saver.h"
 #include "designs/grid_saver.h"
+#include "designs/harmonic_saver.h"
 #include "designs/invert_region_saver.h"
 #include "designs/mandel_saver.h"
 #include "designs/mosaic_saver.h"
@@ -62,7 +63,7 @@ constexpr Maker makers[28] = {
     make<ZoomBlendSaver>,       // 17
     make<RecolourSaver>,        // 18
     make<AutomatonSaver>,       // 19
-    nullptr,                    // 20 HarmonicSaver
+    make<HarmonicSaver>,        // 20
     make<FormulaSaver>,         // 21
     make<WaveFieldSaver>,       // 22
     make<ScreenTileSaver>,      // 23
