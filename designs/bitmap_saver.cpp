@@ -3,6 +3,7 @@
 #include "app/saver_win.h"
 #include "core/backdrop.h"
 #include "core/pacing.h"
+#include "core/strokes.h"
 #include "designs/bitmap_files.h"
 #include "platform/win16/convert.h"
 #include "utility/trace.h"
@@ -73,9 +74,7 @@ Colour BitmapSaver::shape_colour() {
         u = rand.uniform();
         channel[2] = ftoi32(64 * u);
     }
-    Colour colour;
-    colour.set_rgb(Rgb{channel[0], channel[1], channel[2]});
-    return colour;
+    return made_colour(channel[0], channel[1], channel[2]);
 }
 
 void BitmapSaver::draw_shape() {

@@ -3,6 +3,7 @@
 #include "app/keys_relief.h"
 #include "app/saver_win.h"
 #include "core/pacing.h"
+#include "core/strokes.h"
 #include "platform/win16.h"
 #include "utility/app_hooks.h"
 #include "winlayer/brush.h"
@@ -18,13 +19,6 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr int16_t viewer_tries = 1000;  // draws of D and F at most
 constexpr double rest_minutes = 15;
-
-// The colour of the red, green and blue, palette-relative unless on true colour.
-Colour rgb_colour(BYTE r, BYTE g, BYTE b) {
-    Colour c;
-    c.set_rgb(Rgb{r, g, b});
-    return c;
-}
 
 bool same_rgb(const Colour& a, const Colour& b) {
     const Rgb p = a.rgb(), q = b.rgb();
@@ -171,10 +165,9 @@ void ScreenReliefSaver::draw() {
 }
 
 void ScreenReliefSaver::scan_pixel(const RowTerms& r, int16_t x, int16_t y) {
-    const COLORREF got = GetPixel(copy_dc, x, y);
-    const Colour c(true_colour ? got : got | PALETTERGB(0, 0, 0));
+    const Rgb v = pixel_channels(copy_dc, x, y);
+    const Colour c = made_colour(v.r, v.g, v.b);
     if (same_rgb(c, background)) return;
-    const Rgb v = c.rgb();
     const int32_t sum = (channel_mask & 1 ? v.r : 0) + (channel_mask & 2 ? v.g : 0) + (channel_mask & 4 ? v.b : 0);
     float b = float(sum / channels);
     if (use_gamma) b = float(crt::pow(b, gamma));
@@ -220,14 +213,14 @@ bool ScreenReliefSaver::onto_screen(const Spot& top, Spot& base) const {
 
 Colour ScreenReliefSaver::backdrop_colour() {
     double u = rand.uniform();
-    if (u < 0.25) return rgb_colour(0, 0, 0);
+    if (u < 0.25) return made_colour(0, 0, 0);
     u = rand.uniform();
-    if (u < 0.5) return rgb_colour(255, 255, 255);
+    if (u < 0.5) return made_colour(255, 255, 255);
     u = rand.uniform();
     if (u >= 0.75) return colour;
     u = rand.uniform();
     const BYTE v = BYTE(crt::floor(256 * u));
-    return rgb_colour(v, v, v);
+    return made_colour(v, v, v);
 }
 
 void ScreenReliefSaver::clear_screen() {
