@@ -9,6 +9,7 @@
 #include "designs/attractor_saver.h"
 #include "designs/automaton_saver.h"
 #include "designs/bitmap_saver.h"
+#include "designs/block_zoom_saver.h"
 #include "designs/collage_saver.h"
 #include "designs/erase_saver.h"
 #include "designs/flood_saver.h"
@@ -70,7 +71,7 @@ constexpr Maker makers[28] = {
     make<BitmapSaver>,          // 24
     make<ScreenReliefSaver>,    // 25
     nullptr,                    // 26 WireframeSaver
-    nullptr,                    // 27 BlockZoomSaver
+    make<BlockZoomSaver>,       // 27
 };
 
 // Designs a test asked to leave out.
