@@ -4,7 +4,9 @@
 #include "app/saver_win.h"
 #include "core/backdrop.h"
 #include "core/pacing.h"
+#include "core/plain_colour.h"
 #include "core/spread.h"
+#include "core/strokes.h"
 #include "platform/win16/clock.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
@@ -17,12 +19,6 @@ namespace {
 
 // The picture units after which the screen is cleared again.
 constexpr uint32_t units_between_clears = 150;
-
-Colour rgb_colour(int32_t r, int32_t g, int32_t b) {
-    Colour c;
-    c.set_rgb(Rgb{r, g, b});
-    return c;
-}
 
 bool operator==(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
@@ -56,7 +52,7 @@ void EraseSaver::draw() {
 
 void EraseSaver::clear_screen() {
     units_since_clear = 0;
-    const Colour fill = fill_colour();
+    const Colour fill = plain_colour(*this);
     Palette& palette = *display.palette;
     if (palette.animated && step_delay > 0) {
         rotation_mode = 0;
@@ -71,19 +67,6 @@ void EraseSaver::clear_screen() {
     palette.fill();
     palette.animate();
     swin->choose_modes();
-}
-
-// Black 1/4, white 3/8, a grey 9/32, the current colour 3/32.
-Colour EraseSaver::fill_colour() {
-    double u = rand.uniform();
-    if (u < 0.25) return rgb_colour(0, 0, 0);
-    u = rand.uniform();
-    if (u < 0.5) return rgb_colour(255, 255, 255);
-    u = rand.uniform();
-    if (u >= 0.75) return colour;
-    u = rand.uniform();
-    const int16_t g = ftoi16(256 * u);
-    return rgb_colour(g, g, g);
 }
 
 // The clock moves in steps of about 55 ms, longer than the delay: each entry waits until
@@ -112,7 +95,7 @@ void EraseSaver::fade_by_steps() {
             c.r += sign(target.r - c.r);
             c.g += sign(target.g - c.g);
             c.b += sign(target.b - c.b);
-            palette.set_entry(erase_pass, rgb_colour(c.r, c.g, c.b), 1);
+            palette.set_entry(erase_pass, made_colour(c.r, c.g, c.b), 1);
             changed = 1;
             if (message_waits()) break;
         }

@@ -26,7 +26,6 @@ private:
     // Resets the counter of units since the clear, fades the palette when it can be
     // animated and the delay is set, fills the screen and starts the run afresh.
     void clear_screen();
-    Colour fill_colour();
 };
 
 // 1 for x > 0, -1 for x < 0, 0 for 0.

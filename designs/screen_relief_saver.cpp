@@ -3,6 +3,7 @@
 #include "app/keys_relief.h"
 #include "app/saver_win.h"
 #include "core/pacing.h"
+#include "core/plain_colour.h"
 #include "core/strokes.h"
 #include "platform/win16.h"
 #include "utility/app_hooks.h"
@@ -211,20 +212,8 @@ bool ScreenReliefSaver::onto_screen(const Spot& top, Spot& base) const {
     return base.x >= 0 && base.x <= w - 1 && base.y >= 0 && base.y <= h - 1;
 }
 
-Colour ScreenReliefSaver::backdrop_colour() {
-    double u = rand.uniform();
-    if (u < 0.25) return made_colour(0, 0, 0);
-    u = rand.uniform();
-    if (u < 0.5) return made_colour(255, 255, 255);
-    u = rand.uniform();
-    if (u >= 0.75) return colour;
-    u = rand.uniform();
-    const BYTE v = BYTE(crt::floor(256 * u));
-    return made_colour(v, v, v);
-}
-
 void ScreenReliefSaver::clear_screen() {
-    backdrop = backdrop_colour();
+    backdrop = plain_colour(*this);
     const Brush fill(backdrop);
     dc->fill_screen(fill);
     connect_restart = 0;

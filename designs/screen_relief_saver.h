@@ -76,8 +76,6 @@ private:
     bool onto_screen(const Spot& top, Spot& base) const;
     // Clears the screen to a backdrop colour before the first line, when asked to.
     void clear_screen();
-    // Black, white, a grey or the design's colour.
-    Colour backdrop_colour();
     void set_pen_colour(const Colour& c);
 
     int16_t offset_x = 0;  // centre the projected screen on the screen
