@@ -402,7 +402,8 @@ TEST_F(BlockZoomTest, ThePrintLeadsWithItsOwnValues) {
     EXPECT_EQ(out.str().rfind(own.str(), 0), 0u) << out.str();
 }
 
-// Random designs on both depths, on the spread the saver built: something is drawn and
+// Random designs on both depths, on one pane over a screen of positions (a spread of the
+// saver's could hold panes whose blocks magnify to the same pixels): something is drawn and
 // nothing is left behind.
 class BlockZoomPictures : public BlockZoomTest, public ::testing::WithParamInterface<int16_t> {
 protected:
@@ -411,8 +412,7 @@ protected:
 
 TEST_P(BlockZoomPictures, EveryVariantDraws) {
     for (int16_t variant = 0; variant < 4; ++variant) {
-        for (int16_t y = 0; y < height; y = int16_t(y + 8))
-            paint_rect(0, y, width, int16_t(y + 8), RGB(30 * (y / 8 % 8), 255 - 20 * (y / 8 % 12), 90));
+        one_pane(0, 0, int16_t(width - 1), int16_t(height - 1));
         const std::string before = screen_text();
         const int32_t objects = gdi_testing::live_objects();
         {
