@@ -31,6 +31,7 @@
 #include "designs/walker_saver.h"
 #include "designs/wave_curve_saver.h"
 #include "designs/wave_field_saver.h"
+#include "designs/wireframe_saver.h"
 #include "designs/zoom_blend_saver.h"
 
 namespace {
@@ -70,7 +71,7 @@ constexpr Maker makers[28] = {
     make<ScreenTileSaver>,      // 23
     make<BitmapSaver>,          // 24
     make<ScreenReliefSaver>,    // 25
-    nullptr,                    // 26 WireframeSaver
+    make<WireframeSaver>,       // 26
     make<BlockZoomSaver>,       // 27
 };
 
