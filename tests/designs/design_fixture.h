@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "app/saver_run_fixture.h"
 #include "platform/testing.h"
@@ -18,6 +19,21 @@
 #include "winlayer/pen.h"
 
 namespace design_test {
+
+// The run's generator and seed set to a seed, with a spread that lives on, so that a
+// design's construction makes no spread draws.
+inline void seed_run(int32_t seed) {
+    app.rand.set_seed(seed);
+    swin->run_seed = seed;
+    spread_life = 1000000000;
+}
+
+// A design built on a run seeded so.
+template <class D>
+std::unique_ptr<D> design_of(int32_t seed) {
+    seed_run(seed);
+    return std::make_unique<D>();
+}
 
 // The colour of an entry of the display's palette.
 inline COLORREF palette_colour(int32_t i) {

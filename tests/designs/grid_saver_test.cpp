@@ -20,19 +20,11 @@
 namespace {
 
 using design_test::ScreenDesignTest;
+using design_test::seed_run;
 
 constexpr COLORREF ink = RGB(250, 240, 10);
 
-void seed_run(int32_t seed) {
-    app.rand.set_seed(seed);
-    swin->run_seed = seed;
-    spread_life = 1000000000;
-}
-
-std::unique_ptr<GridSaver> grid_of(int32_t seed) {
-    seed_run(seed);
-    return std::make_unique<GridSaver>();
-}
+std::unique_ptr<GridSaver> grid_of(int32_t seed) { return design_test::design_of<GridSaver>(seed); }
 
 int32_t grid_seed(const std::function<bool(const GridSaver&)>& meets) {
     for (int32_t seed = 1; seed < 2000; ++seed)

@@ -23,6 +23,7 @@
 namespace {
 
 using design_test::ScreenDesignTest;
+using design_test::seed_run;
 
 constexpr double pi = std::numbers::pi;
 constexpr COLORREF ink = RGB(250, 240, 10);
@@ -31,12 +32,6 @@ struct Base {
     Random own;  // the design's generator after the base's draws
     Random run;  // the run's generator after them
 };
-
-void seed_run(int32_t seed) {
-    app.rand.set_seed(seed);
-    swin->run_seed = seed;
-    spread_life = 1000000000;
-}
 
 Base base_of(int32_t seed) {
     seed_run(seed);

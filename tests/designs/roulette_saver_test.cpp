@@ -21,14 +21,9 @@
 namespace {
 
 using design_test::ScreenDesignTest;
+using design_test::seed_run;
 
 constexpr COLORREF ink = RGB(250, 240, 10), black = RGB(0, 0, 0);
-
-void seed_run(int32_t seed) {
-    app.rand.set_seed(seed);
-    swin->run_seed = seed;
-    spread_life = 1000000000;
-}
 
 class RouletteTest : public ScreenDesignTest {
 protected:

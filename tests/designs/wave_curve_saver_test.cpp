@@ -19,19 +19,11 @@
 namespace {
 
 using design_test::DesignTest;
+using design_test::seed_run;
 
 constexpr COLORREF ink = RGB(250, 240, 10);
 
-void seed_run(int32_t seed) {
-    app.rand.set_seed(seed);
-    swin->run_seed = seed;
-    spread_life = 1000000000;
-}
-
-std::unique_ptr<WaveCurveSaver> design_of(int32_t seed) {
-    seed_run(seed);
-    return std::make_unique<WaveCurveSaver>();
-}
+std::unique_ptr<WaveCurveSaver> design_of(int32_t seed) { return design_test::design_of<WaveCurveSaver>(seed); }
 
 int32_t seed_where_design(const std::function<bool(const WaveCurveSaver&)>& meets, int32_t limit = 400) {
     for (int32_t seed = 1; seed < limit; ++seed)

@@ -23,20 +23,12 @@
 namespace {
 
 using design_test::ScreenDesignTest;
+using design_test::seed_run;
 
 constexpr COLORREF ink = RGB(250, 240, 10);
 constexpr double pi = std::numbers::pi;
 
-void seed_run(int32_t seed) {
-    app.rand.set_seed(seed);
-    swin->run_seed = seed;
-    spread_life = 1000000000;
-}
-
-std::unique_ptr<WireframeSaver> design_of(int32_t seed) {
-    seed_run(seed);
-    return std::make_unique<WireframeSaver>();
-}
+std::unique_ptr<WireframeSaver> design_of(int32_t seed) { return design_test::design_of<WireframeSaver>(seed); }
 
 // The first seed from `from` on whose design shows the figure and meets the test.
 int32_t seed_of(int16_t figure, const std::function<bool(const WireframeSaver&)>& meets = nullptr, int32_t from = 1) {
