@@ -51,7 +51,6 @@ void Dc::set_surface(Surface* s) {
     surface_ = s;
     on_screen_ = s == &screen_surface();
     clip_valid_ = false;
-    for (ColourSlot& slot : colour_cache_) slot.epoch = 0;
 }
 
 void Dc::set_visible(const Region* r) {
@@ -79,12 +78,11 @@ const Region& Dc::rebuild_clip() {
     return clip_;
 }
 
-void Dc::resolve(ColourSlot& slot, COLORREF c) {
+void Dc::resolve(ColourSlot& slot, COLORREF c, Format f) {
     Palette* p = find<Palette>(state.palette);
     if (!p) p = find<Palette>(default_palette());
-    const Format f = surface_ ? surface_->format() : Format::Index8;
     const uint32_t v = resolve_colour(f, *p, c);
-    slot = ColourSlot{c, surface_ ? colour_epoch() : 0, v, pixel_colorref(f, v), state.palette};
+    slot = ColourSlot{c, surface_ ? colour_epoch() : 0, v, pixel_colorref(f, v), state.palette, f};
 }
 
 }  // namespace gdi

@@ -18,6 +18,20 @@
 
 namespace gdi {
 
+// One resolved colour: a COLORREF under a palette on a surface format, its pixel value and
+// the plain RGB it shows; valid while the colour epoch is the one it was resolved in (epoch 0
+// is never valid).
+struct ColourSlot {
+    COLORREF colour;
+    uint32_t epoch;
+    uint32_t value;
+    COLORREF shown;
+    HPALETTE palette;
+    Format format;
+};
+inline constexpr uint32_t colour_slot_count = 4096;
+inline ColourSlot colour_slots[colour_slot_count] = {};
+
 enum class DcType : uint8_t { Window, Memory, Info };
 
 // What SaveDC keeps and RestoreDC puts back.
@@ -84,23 +98,20 @@ public:
     bool on_screen() const { return on_screen_; }
 
 private:
-    struct ColourSlot {
-        COLORREF colour;
-        uint32_t epoch;
-        uint32_t value;
-        COLORREF shown;
-        HPALETTE palette;
-    };
     const Region& rebuild_clip();
+    // What a colour resolves to depends only on the colour, the selected palette and the
+    // surface's format, so every DC shares one cache of answers, valid for one colour epoch.
     const ColourSlot& slot_for(COLORREF c) {
-        uint32_t h = c * 0x9E3779B1u;
+        const Format f = surface_ ? surface_->format() : Format::Index8;
+        uint32_t h = (c ^ (uint32_t(state.palette) << 12) ^ (uint32_t(f) << 28)) * 0x9E3779B1u;
         h ^= h >> 16;
-        ColourSlot& slot = colour_cache_[h & ((1u << kColourSlotBits) - 1)];
-        if (slot.epoch == colour_epoch() && slot.colour == c && slot.palette == state.palette) return slot;
-        resolve(slot, c);
+        ColourSlot& slot = colour_slots[h & (colour_slot_count - 1)];
+        if (slot.epoch == colour_epoch() && slot.colour == c && slot.palette == state.palette && slot.format == f)
+            return slot;
+        resolve(slot, c, f);
         return slot;
     }
-    void resolve(ColourSlot& slot, COLORREF c);
+    void resolve(ColourSlot& slot, COLORREF c, Format f);
 
     bool on_screen_ = false;
     Surface* surface_;
@@ -109,9 +120,6 @@ private:
     Region clip_;
     bool clip_valid_ = false;
     int32_t clip_w_ = -1, clip_h_ = -1;
-
-    static constexpr int kColourSlotBits = 6;
-    ColourSlot colour_cache_[1 << kColourSlotBits] = {};
 };
 
 // Selected-object bookkeeping: the object's selection count follows the DC's handles.

@@ -162,4 +162,29 @@ TEST(GdiPalette, TrueColourResolvesIndicesToTheirEntries) {
     DeleteObject(pal);
 }
 
+// One colour asked for in turn by DCs with other palettes and surface formats: each gets its
+// own answer however the requests interleave.
+TEST(GdiPalette, AColourResolvesForEachPaletteAndSurfaceItIsAskedFor) {
+    ScreenDc dc(4, 4);
+    HPALETTE pal = make_palette(236, PC_RESERVED);
+    HDC with_palette = CreateCompatibleDC(dc);
+    HBITMAP colour_bitmap = CreateCompatibleBitmap(dc, 2, 2);
+    HGDIOBJ old_colour = SelectObject(with_palette, colour_bitmap);
+    SelectPalette(with_palette, pal, FALSE);
+    RealizePalette(with_palette);
+    HDC mono = CreateCompatibleDC(dc);  // its default bitmap is monochrome
+    const COLORREF shade = PALETTERGB(100, 155, 200);  // nearest entry 100: (100, 155, 200)
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(SetPixel(with_palette, 0, 0, shade), RGB(100, 155, 200)) << round;
+        EXPECT_EQ(SetPixel(mono, 0, 0, shade), RGB(255, 255, 255)) << round;
+        EXPECT_EQ(SetPixel(dc, 0, 0, shade), GetNearestColor(dc, RGB(100, 155, 200))) << round;
+        EXPECT_EQ(GetPixel(with_palette, 0, 0), RGB(100, 155, 200)) << round;
+    }
+    SelectObject(with_palette, old_colour);
+    DeleteObject(colour_bitmap);
+    DeleteDC(with_palette);
+    DeleteDC(mono);
+    DeleteObject(pal);
+}
+
 }  // namespace
