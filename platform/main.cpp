@@ -1,6 +1,15 @@
-// Process entry: takes the instance lock, starts the presenter (the SDL2 window or the headless screen), joins argv
-// into a Windows command line, runs the program's WinMain, then ends the presenter's run
-// (the headless run's last snapshot) and returns WinMain's exit code.
+// Process entry of the Win16 layer: takes the instance lock, starts the presenter (the SDL2
+// window or the headless screen), joins argv into a Windows command line, runs the program's
+// WinMain, then ends the presenter's run (the headless run's last snapshot) and returns
+// WinMain's exit code.
+//
+// Flow of control while WinMain runs its message loop: PeekMessage/GetMessage
+// (user/message_queue.cpp) hand out posted messages, then the input the pump
+// (user/pump.cpp) fetched from the presenter, then WM_QUIT, then WM_PAINT for a window with
+// an update region, then WM_TIMER; DispatchMessage calls the window's procedure, whose
+// drawing goes through the GDI (gdi/) onto the software framebuffer. The pump shows the
+// framebuffer at most every 16 ms and before it blocks; with nothing to do GetMessage and
+// WaitMessage block in the presenter instead of spinning.
 #include <string>
 
 #include "platform/backend/presenter.h"
