@@ -79,13 +79,25 @@ void PolygonScan::row(int32_t y) {
         active_.push_back(edges_[next_++]);
         active_.back().seek(y);
     }
-    cross_.clear();
     size_t kept = 0;
     for (size_t i = 0; i < active_.size(); ++i) {
-        const Edge& e = active_[i];
-        if (e.bottom <= y) continue;
-        if (kept != i) active_[kept] = e;
+        if (active_[i].bottom <= y) continue;
+        if (kept != i) active_[kept] = active_[i];
         ++kept;
+    }
+    active_.resize(kept);
+    spans_.clear();
+    if (kept == 2) {
+        // One span in either fill mode (a closed outline crosses a row in opposite
+        // directions when it crosses it twice): the common row of a convex polygon.
+        const int32_t a = active_[0].x(), b = active_[1].x();
+        if (a != b) spans_.push_back(a < b ? Span{a, b} : Span{b, a});
+        active_[0].advance();
+        active_[1].advance();
+        return;
+    }
+    cross_.clear();
+    for (const Edge& e : active_) {
         // Insertion into the crossings, kept in order of x.
         const Cross c{e.x(), e.dir};
         size_t at = cross_.size();
@@ -95,15 +107,6 @@ void PolygonScan::row(int32_t y) {
             --at;
         }
         cross_[at] = c;
-    }
-    active_.resize(kept);
-    spans_.clear();
-    if (cross_.size() == 2) {
-        // One span in either fill mode (a closed outline crosses a row in opposite
-        // directions when it crosses it twice): the common row of a convex polygon.
-        if (cross_[0].x < cross_[1].x) spans_.push_back(Span{cross_[0].x, cross_[1].x});
-        for (Edge& e : active_) e.advance();
-        return;
     }
     int32_t wind = 0;
     for (const Cross& c : cross_) {
