@@ -62,13 +62,10 @@ void pad(std::string& out, const Spec& s, std::string_view prefix, std::string_v
 std::string digits(uint64_t v, unsigned radix, bool upper, int precision) {
     const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string d;
-    while (v) {
-        d.insert(d.begin(), set[v % radix]);
-        v /= radix;
-    }
-    if (precision < 0 && d.empty()) d = "0";
-    if (precision > 0 && d.size() < size_t(precision)) d.insert(0, size_t(precision) - d.size(), '0');
-    return d;
+    for (; v; v /= radix) d.push_back(set[v % radix]);
+    if (precision < 0 && d.empty()) d.push_back('0');
+    if (precision > 0 && d.size() < size_t(precision)) d.append(size_t(precision) - d.size(), '0');
+    return std::string(d.rbegin(), d.rend());
 }
 
 void format_number(std::string& out, const Spec& s, int64_t raw) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include "support/quiet_regex.h"
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "saver_construction_fixture.h"
 
-#include <regex>
+#include "support/quiet_regex.h"
 #include <sstream>
 
 #include "app/saver_win.h"

@@ -7,7 +7,7 @@
 
 #include <functional>
 #include <memory>
-#include <regex>
+#include "support/quiet_regex.h"
 #include <sstream>
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
-#include <regex>
+#include "support/quiet_regex.h"
 #include <string>
 
 #include "app/settings.h"

@@ -1,0 +1,9 @@
+// <regex> for the tests. GCC 12 warns of "maybe uninitialized" std::function members deep
+// inside libstdc++'s regex compiler whenever a pattern is built; the warning is a known false
+// positive of that compiler, so it is silenced for this header alone.
+#pragma once
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
