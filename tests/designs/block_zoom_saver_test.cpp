@@ -113,15 +113,7 @@ protected:
 
 TEST_F(BlockZoomTest, TheConstructionDrawsAfterTheBaseAndItsPrograms) {
     for (int32_t seed : {3, 17, 99, 1234, 4321}) {
-        spread_life = 1000000000;
-        run_rand().set_seed(seed);
-        Random r(0);
-        {
-            Saver base;
-            base.choose_functions(0);
-            r = base.rand;
-        }
-        run_rand().set_seed(seed);
+        Random r = design_test::base_generator(seed);
         BlockZoomSaver s;
         EXPECT_EQ(s.fill_first, r.uniform() < swin->run_rands[63] ? 1 : 0) << seed;
         EXPECT_EQ(s.block_fraction, float(1 - r.uniform())) << seed;

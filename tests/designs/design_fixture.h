@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "app/saver_run_fixture.h"
+#include "core/saver.h"
 #include "platform/testing.h"
+#include "utility/app_hooks.h"
 #include "utility/random.h"
 #include "winlayer/brush.h"
 #include "winlayer/display.h"
@@ -26,6 +28,22 @@ inline void seed_run(int32_t seed) {
     app.rand.set_seed(seed);
     swin->run_seed = seed;
     spread_life = 1000000000;
+}
+
+// The design generator a plain design with its function programs leaves behind on a run of
+// the seed, for checking the draws a design makes after the base's; the run is seeded
+// again for the design under test. No spread is built, so both constructions draw alike.
+inline Random base_generator(int32_t seed) {
+    spread_life = 1000000000;
+    run_rand().set_seed(seed);
+    Random r(0);
+    {
+        Saver base;
+        base.choose_functions(0);
+        r = base.rand;
+    }
+    run_rand().set_seed(seed);
+    return r;
 }
 
 // A design built on a run seeded so.

@@ -75,15 +75,7 @@ protected:
 
 TEST_F(ScreenReliefTest, TheConstructionDrawsTheViewerAfterTheBaseAndItsPrograms) {
     for (int32_t seed : {3, 17, 99, 1234}) {
-        spread_life = 1000000000;  // no spread is built, so both constructions draw alike
-        run_rand().set_seed(seed);
-        Random r(0);
-        {
-            Saver base;
-            base.choose_functions(0);
-            r = base.rand;
-        }
-        run_rand().set_seed(seed);
+        Random r = design_test::base_generator(seed);
         ScreenReliefSaver s;
         double d = 0, f = 0;
         for (int tries = 0; tries < 1000; ++tries) {
