@@ -87,9 +87,7 @@ protected:
                 SetPixel(dc, x, y,
                          colour ? colour(x, y) : RGB((x * 37 + y * 11) % 256, (x * x + 3 * y) % 256, (x * y) % 256));
         ReleaseDC(swin->hwnd, dc);
-        before.clear();
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) before.push_back(pixel(x, y));
+        before = screen();
     }
     COLORREF was(int x, int y) const { return before[size_t(y) * width + x]; }
 

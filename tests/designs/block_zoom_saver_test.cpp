@@ -67,12 +67,12 @@ protected:
         return *panes.at(0)[0];
     }
     HDC screen_dc() {
-        if (!screen) screen = GetDC(swin->hwnd);
-        return screen;
+        if (!held_dc) held_dc = GetDC(swin->hwnd);
+        return held_dc;
     }
     void release_screen() {
-        if (screen) ReleaseDC(swin->hwnd, screen);
-        screen = 0;
+        if (held_dc) ReleaseDC(swin->hwnd, held_dc);
+        held_dc = 0;
     }
     // A design of the variant drawing single pixels on every grid point of the square.
     void pixel_design(BlockZoomSaver& s, int16_t variant, float fraction) {
@@ -100,15 +100,9 @@ protected:
         }
         return n;
     }
-    std::string screen_text() const {
-        std::string t;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) t += std::to_string(pixel(x, y)) + ",";
-        return t;
-    }
 
     bool (*saved_hook)() = nullptr;
-    HDC screen = 0;
+    HDC held_dc = 0;  // the window DC screen_dc hands out until release_screen
 };
 
 TEST_F(BlockZoomTest, TheConstructionDrawsAfterTheBaseAndItsPrograms) {
@@ -294,7 +288,7 @@ TEST_F(BlockZoomTest, AMessageStopsTheWalkAndTheNextTickGoesOnWhereItStopped) {
         whole.turn_x = 0.3f;
         whole.turn_y = whole.turn_z = 0;
         ticks(whole, 5);
-        const std::string expected = screen_text();
+        const std::vector<COLORREF> expected = screen();
 
         one_pane(20, 10, 139, 109);
         BlockZoomSaver parts;
@@ -318,7 +312,7 @@ TEST_F(BlockZoomTest, AMessageStopsTheWalkAndTheNextTickGoesOnWhereItStopped) {
         }
         waits_from = -1;
         EXPECT_GT(n, 2) << variant;
-        EXPECT_TRUE(screen_text() == expected) << variant;
+        EXPECT_TRUE(screen() == expected) << variant;
     }
 }
 
@@ -373,7 +367,7 @@ TEST_F(BlockZoomTest, PanesOfOtherLayoutsAreLeftAloneAndNothingStaysBehind) {
 
 TEST_F(BlockZoomTest, BeforeFifteenUnitsSinceTheClearThePictureEndsUndrawn) {
     one_pane(0, 0, int16_t(width - 1), int16_t(height - 1));
-    const std::string before = screen_text();
+    const std::vector<COLORREF> before = screen();
     units_since_clear = 14;
     BlockZoomSaver s;
     pixel_design(s, 0, 0.5f);
@@ -382,7 +376,7 @@ TEST_F(BlockZoomTest, BeforeFifteenUnitsSinceTheClearThePictureEndsUndrawn) {
     EXPECT_EQ(s.ic, 0);
     EXPECT_EQ(s.mem_dc, 0);
     EXPECT_EQ(backdrop_armed, 0);
-    EXPECT_TRUE(screen_text() == before);
+    EXPECT_TRUE(screen() == before);
 }
 
 TEST_F(BlockZoomTest, ThePrintLeadsWithItsOwnValues) {
@@ -405,7 +399,7 @@ protected:
 TEST_P(BlockZoomPictures, EveryVariantDraws) {
     for (int16_t variant = 0; variant < 4; ++variant) {
         one_pane(0, 0, int16_t(width - 1), int16_t(height - 1));
-        const std::string before = screen_text();
+        const std::vector<COLORREF> before = screen();
         const int32_t objects = gdi_testing::live_objects();
         {
             run_rand().set_seed(40 + variant);
@@ -417,7 +411,7 @@ TEST_P(BlockZoomPictures, EveryVariantDraws) {
             ticks(s, 9);
             EXPECT_EQ(s.ic, 0);
         }
-        EXPECT_FALSE(screen_text() == before) << variant;
+        EXPECT_FALSE(screen() == before) << variant;
         EXPECT_EQ(gdi_testing::live_objects(), objects) << variant;
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/saver_run_fixture.h"
 #include "core/saver.h"
@@ -125,6 +126,15 @@ protected:
     }
 
     static COLORREF pixel(int16_t x, int16_t y) { return gdi_testing::screen_colour(x, y); }
+
+    // Every pixel of the screen, row by row.
+    std::vector<COLORREF> screen() const {
+        std::vector<COLORREF> all;
+        all.reserve(size_t(width) * size_t(height));
+        for (int16_t y = 0; y < height; ++y)
+            for (int16_t x = 0; x < width; ++x) all.push_back(pixel(x, y));
+        return all;
+    }
 
     // The pixels of the screen that are not black.
     int32_t inked() const {

@@ -111,12 +111,6 @@ protected:
         m.base_colour = Colour(RGB(0, 0, 0));
         m.plotted = 0;
     }
-    std::vector<COLORREF> screen() const {
-        std::vector<COLORREF> s;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) s.push_back(pixel(x, y));
-        return s;
-    }
     void TearDown() override {
         swin->safe_mode = 0;
         ScreenDesignTest::TearDown();

@@ -63,12 +63,6 @@ protected:
         before = screen();
     }
 
-    std::vector<COLORREF> screen() const {
-        std::vector<COLORREF> v;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) v.push_back(pixel(x, y));
-        return v;
-    }
     COLORREF was(int16_t x, int16_t y) const { return before[size_t(y) * width + x]; }
 
     // One draw call in a tick whose device context has the display palette realised.

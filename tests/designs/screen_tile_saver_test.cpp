@@ -34,12 +34,6 @@ protected:
         lay_out(s, columns, rows, false);
     }
 
-    std::vector<COLORREF> screen() const {
-        std::vector<COLORREF> all;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) all.push_back(pixel(x, y));
-        return all;
-    }
 
     // The draws of a tick: the source corner, then the flags of each pane.
     struct Draws {
