@@ -55,12 +55,6 @@ protected:
         a.ic = 5000;
         lay_out(a, 1, 1, false);
     }
-    int32_t ink_count() const {
-        int32_t n = 0;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) n += pixel(x, y) == ink;
-        return n;
-    }
 };
 
 TEST_F(AttractorTest, ProgramsAreDrawnInOrderAndCompletedToOneValue) {
@@ -217,7 +211,7 @@ TEST_F(AttractorTest, TheOrbitIsDrawnInsideTheSquareAndPausesForAMessage) {
     run(*a, &Saver::draw);
     snapshot("attractor_24");
     EXPECT_EQ(objects_left, 0);
-    EXPECT_GT(ink_count(), 20);
+    EXPECT_GT(pixels_of(ink), 20);
     EXPECT_GE(a->max_x, std::fabs(a->x));
     EXPECT_LE(std::fabs(a->cur_x), 1.0f);
     EXPECT_LE(std::fabs(a->cur_y), 1.0f);

@@ -136,6 +136,14 @@ protected:
         return all;
     }
 
+    // The pixels of the screen of that colour.
+    int32_t pixels_of(COLORREF c) const {
+        int32_t n = 0;
+        for (int16_t y = 0; y < height; ++y)
+            for (int16_t x = 0; x < width; ++x) n += pixel(x, y) == c;
+        return n;
+    }
+
     // The pixels of the screen that are not black.
     int32_t inked() const {
         int32_t n = 0;

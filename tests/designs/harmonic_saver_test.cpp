@@ -83,12 +83,6 @@ protected:
         h.ic = 100000;
         lay_out(h, 1, 1, false);
     }
-    int32_t inked() const {
-        int32_t n = 0;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) n += pixel(x, y) == ink;
-        return n;
-    }
     // The sum of the coefficients' cosines at the angle multiple s, in double.
     static double sum_at(const Array<float>& a, int16_t n, double s) {
         double v = 0;
@@ -185,7 +179,7 @@ TEST_F(HarmonicTest, ARowSweepClimbsOnePixelPerStepAndEndsAtTheTop) {
     EXPECT_NEAR(h->count, height, 2);
     EXPECT_GE(h->cur_y, 1.0f);
     EXPECT_LE(std::fabs(h->cur_x), 1.0f);
-    EXPECT_GT(inked(), height / 2);
+    EXPECT_GT(pixels_of(ink), height / 2);
 }
 
 TEST_F(HarmonicTest, AColumnSweepMovesRightAndEndsAtTheRightEdge) {
