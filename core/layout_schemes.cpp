@@ -93,21 +93,6 @@ Box cell_box(const SpreadPlan& plan, int16_t i, int16_t j) {
     return {i * W / plan.cols, j * H / plan.rows, W / plan.cols, H / plan.rows};
 }
 
-// Scheme 2: the grid mirrored about alternate cells.
-void mirrored_grid(SpreadPlan& plan) {
-    swin->layout_count = 1;
-    const Mirrors e = draw_mirrors();
-    for (int16_t i = 0; i < plan.cols; ++i) {
-        for (int16_t j = 0; j < plan.rows; ++j) {
-            Box b = cell_box(plan, i, j);
-            inset(plan, b, b.w, b.h, false);
-            const int16_t layout = random_layout();
-            insert_pane(box_pane(b, int16_t(i % 2 == 1 && e.x), int16_t(j % 2 == 1 && e.y), layout));
-            if (message_waits()) return;
-        }
-        if (message_waits()) return;
-    }
-}
 
 // Scheme 10: full-height columns, then full-width rows.
 void crossing_stripes(SpreadPlan& plan) {
@@ -167,12 +152,9 @@ bool holds_point(const Pane& p, List<Point>& points) {
     return false;
 }
 
-// Schemes 9 and 1: the cells of the grid that a line or a circle passes through.
-void cells_along(SpreadPlan& plan, bool circle) {
-    swin->layout_count = 1;
-    List<Point> points;
-    if (circle) circle_points(points, plan.width, plan.height);
-    else line_points(points, plan.width, plan.height);
+// The cells of the grid, mirrored about alternate cells; with points given, only the cells
+// that hold one of them.
+void grid_cells(SpreadPlan& plan, List<Point>* along) {
     const Mirrors e = draw_mirrors();
     for (int16_t i = 0; i < plan.cols; ++i) {
         for (int16_t j = 0; j < plan.rows; ++j) {
@@ -180,12 +162,27 @@ void cells_along(SpreadPlan& plan, bool circle) {
             inset(plan, b, b.w, b.h, false);
             const int16_t layout = random_layout();
             Pane* p = box_pane(b, int16_t(i % 2 == 1 && e.x), int16_t(j % 2 == 1 && e.y), layout);
-            if (p && holds_point(*p, points)) insert_pane(p);
+            if (p && (!along || holds_point(*p, *along))) insert_pane(p);
             else delete p;
             if (message_waits()) return;
         }
         if (message_waits()) return;
     }
+}
+
+// Scheme 2: the grid mirrored about alternate cells.
+void mirrored_grid(SpreadPlan& plan) {
+    swin->layout_count = 1;
+    grid_cells(plan, nullptr);
+}
+
+// Schemes 9 and 1: the cells of the grid that a line or a circle passes through.
+void cells_along(SpreadPlan& plan, bool circle) {
+    swin->layout_count = 1;
+    List<Point> points;
+    if (circle) circle_points(points, plan.width, plan.height);
+    else line_points(points, plan.width, plan.height);
+    grid_cells(plan, &points);
 }
 
 // Scheme 3: one pane over the whole screen.
