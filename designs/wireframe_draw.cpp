@@ -73,18 +73,13 @@ void WireframeSaver::draw() {
 
 // The stored segments turned, each drawn as a moved and clamped copy until a message waits.
 void WireframeSaver::line_frame(float s) {
-    const float a = wave_at(spin_x, s / 1000.0, pi / 64);
-    const float b = wave_at(spin_y, s / 1000.0, pi / 64);
-    const float c = wave_at(spin_z, s / 1000.0, pi / 64);
-    const float dx = wave_at(drift_x, s / 10000.0, reach);
-    const float dy = wave_at(drift_y, s / 10000.0, reach);
-    const float dz = wave_at(drift_z, s / 10000.0, reach);
+    const Motion m = motion(spin_x, spin_y, spin_z, s / 1000.0, pi / 64, s / 10000.0);
     ListIter<Segment> it(segments);
-    for (it.to_first(); it.cur; it++) it.cur->value.rotate(a, b, c);
+    for (it.to_first(); it.cur; it++) it.cur->value.rotate(m.a, m.b, m.c);
     for (it.to_first(); it.cur; it++) {
         if (message_waits()) return;
         Segment moved = it.cur->value;
-        moved.translate(dx, dy, dz);
+        moved.translate(m.dx, m.dy, m.dz);
         moved.clamp();
         draw_edge3d(*this, moved, colour);
     }
@@ -92,13 +87,7 @@ void WireframeSaver::line_frame(float s) {
 
 // The single face, in the current colour when it faces the eye, at a quarter of it when not.
 void WireframeSaver::face_frame(float s) {
-    const float a = wave_at(wave0, s / 10000.0, pi / 64);
-    const float b = wave_at(wave1, s / 10000.0, pi / 64);
-    const float c = wave_at(wave2, s / 10000.0, pi / 64);
-    const float dx = wave_at(drift_x, s / 100000.0, reach);
-    const float dy = wave_at(drift_y, s / 100000.0, reach);
-    const float dz = wave_at(drift_z, s / 100000.0, reach);
-    List<FloatVector> moved = turned_copy(*faces.at(0), a, b, c, dx, dy, dz);
+    List<FloatVector> moved = turned_copy(*faces.at(0), motion(wave0, wave1, wave2, s / 10000.0, pi / 64, s / 100000.0));
     const Colour colour_c(display.palette->colour(colour_index));
     fill_face(moved, front_facing(moved) ? colour_c : darkened(colour_c));
     bounce_colour();
@@ -106,30 +95,31 @@ void WireframeSaver::face_frame(float s) {
 
 // The faces that face the eye, in colours spread round the palette from the current index.
 void WireframeSaver::box_frame(float s) {
-    const float a = wave_at(wave0, s / 100000.0, pi / 256);
-    const float b = wave_at(wave1, s / 100000.0, pi / 256);
-    const float c = wave_at(wave2, s / 100000.0, pi / 256);
-    const float dx = wave_at(drift_x, s / 1000000.0, reach);
-    const float dy = wave_at(drift_y, s / 1000000.0, reach);
-    const float dz = wave_at(drift_z, s / 1000000.0, reach);
+    const Motion m = motion(wave0, wave1, wave2, s / 100000.0, pi / 256, s / 1000000.0);
     const int16_t n = display.palette->size;
     ListIter<List<FloatVector>> face(faces);
     int16_t i = 0;
     for (face.to_first(); face.cur; face++, ++i) {
-        List<FloatVector> moved = turned_copy(face.cur->value, a, b, c, dx, dy, dz);
+        List<FloatVector> moved = turned_copy(face.cur->value, m);
         if (!front_facing(moved)) continue;
         fill_face(moved, Colour(display.palette->colour(int16_t((colour_index + n * i / 6) % n))));
         bounce_colour();
     }
 }
 
-List<FloatVector> WireframeSaver::turned_copy(List<FloatVector>& face, float a, float b, float c, float dx, float dy,
-                                              float dz) {
+WireframeSaver::Motion WireframeSaver::motion(const WaveFunc& turn_x, const WaveFunc& turn_y, const WaveFunc& turn_z,
+                                              double turn_t, double turn_scale, double drift_t) const {
+    return Motion{wave_at(turn_x, turn_t, turn_scale), wave_at(turn_y, turn_t, turn_scale),
+                  wave_at(turn_z, turn_t, turn_scale), wave_at(drift_x, drift_t, reach),
+                  wave_at(drift_y, drift_t, reach),    wave_at(drift_z, drift_t, reach)};
+}
+
+List<FloatVector> WireframeSaver::turned_copy(List<FloatVector>& face, const Motion& m) {
     ListIter<FloatVector> corner(face);
-    for (corner.to_first(); corner.cur; corner++) corner.cur->value.rotate(a, b, c);
+    for (corner.to_first(); corner.cur; corner++) corner.cur->value.rotate(m.a, m.b, m.c);
     List<FloatVector> moved(face);
-    ListIter<FloatVector> m(moved);
-    for (m.to_first(); m.cur; m++) m.cur->value.translate(dx, dy, dz);
+    ListIter<FloatVector> c(moved);
+    for (c.to_first(); c.cur; c++) c.cur->value.translate(m.dx, m.dy, m.dz);
     return moved;
 }
 

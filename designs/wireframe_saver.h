@@ -79,8 +79,15 @@ private:
     void line_frame(float s);
     void face_frame(float s);
     void box_frame(float s);
-    // The face's corners turned in place, then a moved copy returned.
-    List<FloatVector> turned_copy(List<FloatVector>& face, float a, float b, float c, float dx, float dy, float dz);
+    // A frame's turn angles (the turn waves at turn_t, times turn_scale) and drift offsets
+    // (the drift waves at drift_t, times reach).
+    struct Motion {
+        float a, b, c, dx, dy, dz;
+    };
+    Motion motion(const WaveFunc& turn_x, const WaveFunc& turn_y, const WaveFunc& turn_z, double turn_t,
+                  double turn_scale, double drift_t) const;
+    // The face's corners turned in place, then a copy moved by the drift returned.
+    List<FloatVector> turned_copy(List<FloatVector>& face, const Motion& m);
     // Fills the moved face, projected, with a solid brush of the colour in every pane.
     void fill_face(List<FloatVector>& face, const Colour& colour);
     void bounce_colour();
