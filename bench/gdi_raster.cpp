@@ -5,9 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,10 +17,11 @@
 #include "platform/gdi/window_dc.h"
 #include "platform/testing/gdi_testing.h"
 #include "platform/win16/gdi.h"
+#include "support/goal_report.h"
 
 namespace {
 
-constexpr int16_t kW = 640, kH = 480;
+constexpr int16_t kW = bench::kScreenW, kH = bench::kScreenH;
 
 // A screen of the depth with a whole-screen DC, remade for each benchmark.
 struct Screen {
@@ -287,7 +286,7 @@ void BM_FloodFillScreen(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         SelectObject(s.dc, brushes[k]);
-        benchmark::DoNotOptimize(ExtFloodFill(s.dc, 320, 240, areas[k], FLOODFILLSURFACE));
+        benchmark::DoNotOptimize(ExtFloodFill(s.dc, kW / 2, kH / 2, areas[k], FLOODFILLSURFACE));
         k ^= 1;
     }
     SelectObject(s.dc, GetStockObject(WHITE_BRUSH));
@@ -335,76 +334,27 @@ BENCHMARK(BM_GetPixel)->Arg(8)->Arg(24);
 BENCHMARK(BM_FloodFillScreen);
 BENCHMARK(BM_AnimatePalette);
 
-// Keeps each run's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // Single runs by name; with repetitions, the median stands for the benchmark.
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            if (r.run_type == Run::RT_Iteration && !ns.count(r.run_name.str()))
-                ns[r.run_name.str()] = r.GetAdjustedRealTime() * scale(r.time_unit);
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                ns[r.run_name.str()] = r.GetAdjustedRealTime() * scale(r.time_unit);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> ns;
-
-private:
-    static double scale(benchmark::TimeUnit u) {
-        switch (u) {
-            case benchmark::kSecond: return 1e9;
-            case benchmark::kMillisecond: return 1e6;
-            case benchmark::kMicrosecond: return 1e3;
-            default: return 1;
-        }
-    }
-};
-
-void ratio(const RatioReporter& r, const char* what, const std::string& gdi, const std::string& base, double goal) {
-    const auto a = r.ns.find(gdi), b = r.ns.find(base);
-    if (a == r.ns.end() || b == r.ns.end()) return;
-    const double q = b->second / a->second;
-    std::printf("  %-34s %7.2f  (goal >= %.2f) %s\n", what, q, goal, q >= goal ? "ok" : "BELOW GOAL");
-}
-
-void per_call(const RatioReporter& r, const char* what, const std::string& name, double limit_ns) {
-    const auto a = r.ns.find(name);
-    if (a == r.ns.end()) return;
-    std::printf("  %-34s %7.2f ns (goal < %.0f ns) %s\n", what, a->second, limit_ns,
-                a->second < limit_ns ? "ok" : "ABOVE GOAL");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios (yardstick time / GDI time):\n");
-    ratio(reporter, "FillRect 640x480 8-bit / memset", "BM_FillRect/8/0", "BM_Memset/8/0", 0.7);
-    ratio(reporter, "FillRect 640x480 24-bit / memset", "BM_FillRect/24/0", "BM_Memset/24/0", 0.7);
-    ratio(reporter, "FillRect 100x100 8-bit / memset", "BM_FillRect/8/100", "BM_Memset/8/100", 0.7);
-    ratio(reporter, "PatBlt 640x480 8-bit / memset", "BM_PatBlt/8/0", "BM_Memset/8/0", 0.7);
-    ratio(reporter, "PatBlt 640x480 24-bit / memset", "BM_PatBlt/24/0", "BM_Memset/24/0", 0.7);
-    ratio(reporter, "PatBlt 100x100 8-bit / memset", "BM_PatBlt/8/100", "BM_Memset/8/100", 0.7);
-    ratio(reporter, "BitBlt 640x480 8-bit / memcpy", "BM_BitBlt/8", "BM_Memcpy/8", 0.7);
-    ratio(reporter, "BitBlt 640x480 24-bit / memcpy", "BM_BitBlt/24", "BM_Memcpy/24", 0.7);
-    ratio(reporter, "lines 24-bit / cairo", "BM_GdiLines/24", "BM_CairoLines", 1.0);
-    ratio(reporter, "polygons 24-bit / cairo", "BM_GdiPolygons/24", "BM_CairoPolygons", 1.0);
-    ratio(reporter, "ellipses 24-bit / cairo", "BM_GdiEllipses/24", "BM_CairoEllipses", 1.0);
-    ratio(reporter, "lines 8-bit / cairo (32-bit)", "BM_GdiLines/8", "BM_CairoLines", 1.0);
-    per_call(reporter, "SetPixel 8-bit", "BM_SetPixel/8", 10);
-    per_call(reporter, "SetPixel 24-bit", "BM_SetPixel/24", 10);
-    per_call(reporter, "SetPixel PALETTERGB shades", "BM_SetPixelPaletteRgb", 10);
-    per_call(reporter, "GetPixel 8-bit", "BM_GetPixel/8", 10);
-    per_call(reporter, "GetPixel 24-bit", "BM_GetPixel/24", 10);
-    if (reporter.ns.count("BM_FloodFillScreen"))
-        std::printf("  %-34s %7.3f ms\n", "ExtFloodFill of the whole screen", reporter.ns["BM_FloodFillScreen"] / 1e6);
-    if (reporter.ns.count("BM_AnimatePalette"))
-        std::printf("  %-34s %7.3f us (no per-pixel work)\n", "AnimatePalette of 236 entries",
-                    reporter.ns["BM_AnimatePalette"] / 1e3);
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_with_goals(argc, argv, "Ratios (yardstick time / GDI time)", [](bench::GoalReporter& r) {
+        r.ratio("FillRect 8-bit / memset", "BM_FillRect/8/0", "BM_Memset/8/0", 0.7);
+        r.ratio("FillRect 24-bit / memset", "BM_FillRect/24/0", "BM_Memset/24/0", 0.8);
+        r.ratio("FillRect 100x100 8-bit / memset", "BM_FillRect/8/100", "BM_Memset/8/100", 0.7);
+        r.ratio("PatBlt 8-bit / memset", "BM_PatBlt/8/0", "BM_Memset/8/0", 0.7);
+        r.ratio("PatBlt 24-bit / memset", "BM_PatBlt/24/0", "BM_Memset/24/0", 0.8);
+        r.ratio("PatBlt 100x100 8-bit / memset", "BM_PatBlt/8/100", "BM_Memset/8/100", 0.7);
+        r.ratio("BitBlt SRCCOPY 8-bit / memcpy", "BM_BitBlt/8", "BM_Memcpy/8", 0.7);
+        r.ratio("BitBlt SRCCOPY 24-bit / memcpy", "BM_BitBlt/24", "BM_Memcpy/24", 0.7);
+        r.ratio("lines 24-bit / cairo", "BM_GdiLines/24", "BM_CairoLines", 1.0);
+        r.ratio("polygons 24-bit / cairo", "BM_GdiPolygons/24", "BM_CairoPolygons", 1.0);
+        r.ratio("ellipses 24-bit / cairo", "BM_GdiEllipses/24", "BM_CairoEllipses", 1.0);
+        r.ratio("lines 8-bit / cairo (32-bit)", "BM_GdiLines/8", "BM_CairoLines", 1.0);
+        r.limit("SetPixel 8-bit", "BM_SetPixel/8", 10, "ns");
+        r.limit("SetPixel 24-bit", "BM_SetPixel/24", 10, "ns");
+        r.limit("GetPixel 8-bit", "BM_GetPixel/8", 10, "ns");
+        r.limit("GetPixel 24-bit", "BM_GetPixel/24", 10, "ns");
+        r.limit("ExtFloodFill of the whole screen, 8-bit", "BM_FloodFillScreen", 2, "ms");
+        r.limit("AnimatePalette of 236 entries", "BM_AnimatePalette", 50, "us");
+    });
 }
