@@ -1,7 +1,6 @@
 // The votes file: "mirovant.ini" in the Windows directory, section "votes", one key per
 // table ("sv", "dv", "dpv", "lv", "s" + design number for designs with several variants,
 // "bv"), each value the table's counts as signed decimals joined by ";".
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -34,29 +33,18 @@ String read_value(const char* key) {
     return String(buffer);
 }
 
-// A part that reads as a 32-bit count: a decimal number (digits, blanks, a point, a
-// leading minus) whose value fits.
-bool readable_count(const String& part, double& value) {
-    if (!part.is_number()) return false;
-    value = std::trunc(decimal_value(part.c_str()));
-    return value >= -2147483648.0 && value <= 2147483647.0;
-}
+// A part's count: its leading decimal number (a sign allowed), truncated towards 0 and
+// held to 32 bits; a part that does not begin with a number counts 0.
+int32_t count_of(const String& part) { return sat32(decimal_value(part.c_str())); }
 
 // Counts from a stored value, as many as both its parts and the table allow; the others
-// keep their start counts. A value with a part that is not a count is a broken line and
-// changes nothing.
+// keep their start counts.
 void read_counts(const String& value, Array<int32_t>& counts, Array<float>& probs) {
     List<String> parts;
     value.split(parts, ";");
-    Array<int32_t> read(counts);
     ListIter<String> it(parts);
     it.to_first();
-    for (uint16_t i = 0; i < read.count && it.cur; ++i, it++) {
-        double v = 0;
-        if (!readable_count(it.cur->value, v)) return;
-        read.data[i] = ftoi32(v);
-    }
-    counts = read;
+    for (uint16_t i = 0; i < counts.count && it.cur; ++i, it++) counts.data[i] = count_of(it.cur->value);
     SaverState::normalise_votes(counts, probs);
 }
 

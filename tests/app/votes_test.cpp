@@ -121,26 +121,34 @@ TEST_F(Votes, TheFileReadsBackAsWritten) {
     EXPECT_FLOAT_EQ(t.sv_probs[1], float(70000.0 / (148 - 5 + 70000 + 25 + 16 + 9 + 4 + 1)));
 }
 
-TEST_F(Votes, MissingPartsKeepTheStartCountsAndBrokenLinesAreIgnored) {
+TEST_F(Votes, MissingPartsKeepTheStartCountsAndSurplusPartsAreIgnored) {
     windows.write("mirovant.ini",
                   "[votes]\r\nsv=1;2;3\r\ndv=1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21;22;23;24;25;26;27;"
                   "28;29;30;31;32;33;34;35;36;37;38;39;40\r\n"
-                  "dpv=10;x;30\r\nthis line is broken\r\nlv=1.9;-2;0\r\ns9=7;8\r\nbv=\r\n");
+                  "this line is broken\r\ns9=7;8\r\nbv=\r\n");
     s.load_votes();
     EXPECT_EQ(s.votes_found, 1);
     EXPECT_EQ(s.sv_counts[0], 1);
     EXPECT_EQ(s.sv_counts[2], 3);
     EXPECT_EQ(s.sv_counts[3], 9);  // start count
     EXPECT_EQ(s.dv_counts[37], 38);  // surplus parts ignored
-    EXPECT_EQ(s.dpv_counts[0], 400);  // broken value: start counts
-    EXPECT_EQ(s.dpv_counts[2], 0);
-    EXPECT_EQ(s.lv_counts[0], 1);
-    EXPECT_EQ(s.lv_counts[1], -2);
-    EXPECT_EQ(s.lv_counts[2], 0);
-    EXPECT_EQ(s.lv_counts[3], 9);
     EXPECT_EQ(s.variant_counts[9][1], 8);
     EXPECT_EQ(s.variant_counts[9][2], 13);
     EXPECT_EQ(s.bv_counts[0], 100);
+}
+
+TEST_F(Votes, EachPartReadsItsLeadingDecimalNumber) {
+    // One part per "lv" entry: sign allowed, truncated towards 0, held to 32 bits, and 0
+    // where no number leads.
+    windows.write("mirovant.ini",
+                  "[votes]\r\nsv=1\r\nlv=+6;7x;x;  -3 ;1.9;-1.9;2147483648;-99999999999;--5\r\n"
+                  "dpv=x;30\r\n");
+    s.load_votes();
+    const int32_t lv[] = {6, 7, 0, -3, 1, -1, INT32_MAX, INT32_MIN, 0};
+    for (uint16_t i = 0; i < 9; ++i) EXPECT_EQ(s.lv_counts[i], lv[i]) << "part " << i;
+    EXPECT_EQ(s.dpv_counts[0], 0);  // start counts 400 and 200
+    EXPECT_EQ(s.dpv_counts[1], 30);
+    EXPECT_EQ(s.dpv_counts[9], 25);  // start count
 }
 
 TEST_F(Votes, WithoutSvTheFileIsIgnored) {
