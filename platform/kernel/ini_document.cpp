@@ -158,11 +158,14 @@ bool IniDocument::erase_key(std::string_view section, std::string_view key) {
 }
 
 bool IniDocument::erase_section(std::string_view section) {
-    auto range = section_range(section);
-    if (!range) return false;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
-    return true;
+    bool changed = false;
+    // Every copy of the section goes, so that none of its keys reads back afterwards.
+    while (auto range = section_range(section)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->header),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(range->end));
+        changed = true;
+    }
+    return changed;
 }
 
 }  // namespace kernel

@@ -168,6 +168,14 @@ TEST_F(Profile, DeletingAKeyRemovesEveryCopyInTheSection) {
     EXPECT_EQ(win.read("control.ini"), "[s]\n[t]\nk=3\n");
 }
 
+TEST_F(Profile, DeletingASectionRemovesEveryCopy) {
+    win.write("mirovant.ini", "[votes]\nsv=1\n[other]\nk=2\n[VOTES]\nsv=3\ndv=4\n");
+    EXPECT_TRUE(WritePrivateProfileString("votes", nullptr, nullptr, "mirovant.ini"));
+    EXPECT_EQ(get("votes", "sv", "dflt", "mirovant.ini"), "dflt");
+    EXPECT_EQ(get("votes", "dv", "dflt", "mirovant.ini"), "dflt");
+    EXPECT_EQ(win.read("mirovant.ini"), "[other]\nk=2\n");
+}
+
 TEST_F(Profile, CreatesTheWindowsDirectoryAndPrivateFiles) {
     EXPECT_FALSE(fs::exists(win.dir()));
     EXPECT_TRUE(WritePrivateProfileString("Screen Saver.Mirovant", "speed", "1", "control.ini"));
