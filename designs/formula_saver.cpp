@@ -44,7 +44,7 @@ void FormulaSaver::make_program(Stack<int16_t>& stack, int16_t i) {
     double u = rand.uniform();
     int16_t length = int16_t(ftoi16(u * 19) + 3);
     u = rand.uniform();
-    const int16_t x_first = ftoi16(u * 2) != 1;
+    const bool x_first = ftoi16(u * 2) == 1;
     ops(i, 0) = x_first ? push_x : push_y;
     ops(i, 1) = x_first ? push_y : push_x;
     for (int16_t j = 2; j < length; ++j) {

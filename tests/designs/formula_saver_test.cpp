@@ -303,18 +303,19 @@ TEST_F(FormulaSaverTest, APrintLineOfItsOwnBeforeTheBase) {
 }
 
 // The construction's draws after the base's, replayed on the base's generator: the kind,
-// the program count, each program's length, order and opcodes and the two-operand opcodes
-// appended until one value is left; then the two colours from the run's generator.
+// the program count, each program's length, its opening (push x, push y when floor(2u) is
+// 1, else push y, push x) and opcodes, the trial run at x = y = 1 (whose random opcodes draw
+// too) and the two-operand opcodes appended until one value is left; then the two colours
+// from the run's generator.
 class FormulaConstruction : public FormulaSaverTest {
 protected:
     struct Expected {
         int16_t dt, programs;
         std::vector<int16_t> ops[3];
         COLORREF colour1, colour2;
-        bool random_opcode = false;  // the test evaluation drew: the replay stops there
     };
 
-    // `probe` evaluates a program's first part as the construction does, on the base's cr.
+    // `probe` runs the trial evaluations on the base's cr, drawing from the base's generator.
     static Expected replay(Saver& base, FormulaSaver& probe) {
         Random& r = base.rand;
         Expected e;
@@ -329,14 +330,14 @@ protected:
         for (int16_t i = 0; i < 3; ++i) {
             std::vector<int16_t>& ops = e.ops[i];
             const int16_t length = int16_t(ftoi16(r.uniform() * 19) + 3);
-            const bool x_first = ftoi16(r.uniform() * 2) != 1;
-            ops = {int16_t(x_first ? 0 : 1), int16_t(x_first ? 1 : 0)};
+            if (ftoi16(r.uniform() * 2) == 1) ops = {0, 1};
+            else ops = {1, 0};
             while (int16_t(ops.size()) < length) ops.push_back(ftoi16(r.uniform() * 16));
-            for (const int16_t op : ops) e.random_opcode = e.random_opcode || op == 11;
-            if (e.random_opcode) return e;
             for (size_t j = 0; j < ops.size(); ++j) probe.ops(0, int16_t(j)) = ops[j];
             probe.lengths[0] = length;
+            probe.rand = r;
             probe.eval(stack, 0, 1, 1);
+            r = probe.rand;
             for (int16_t m = stack.depth(); m > 1 && ops.size() < 22; --m)
                 ops.push_back(int16_t(ftoi16(r.uniform() * 8) + 2));
         }
@@ -351,14 +352,12 @@ protected:
 
 TEST_F(FormulaConstruction, DrawsInTheOrderOfTheDesign) {
     spread_life = 1000000000;
-    int replayed = 0;
+    int x_first = 0, y_first = 0;
     for (int32_t seed = 1; seed <= 150; ++seed) {
         FormulaSaver probe;
         app.rand.set_seed(seed);
         Saver base;
         const Expected e = replay(base, probe);
-        if (e.random_opcode) continue;
-        ++replayed;
         app.rand.set_seed(seed);
         const FormulaSaver s;
         EXPECT_EQ(s.dt, e.dt);
@@ -367,6 +366,7 @@ TEST_F(FormulaConstruction, DrawsInTheOrderOfTheDesign) {
             ASSERT_EQ(s.lengths[i], int16_t(e.ops[i].size())) << seed << " program " << i;
             for (int16_t j = 0; j < 22; ++j)
                 EXPECT_EQ(s.ops(i, j), j < s.lengths[i] ? e.ops[i][size_t(j)] : 0) << seed << " " << i << " " << j;
+            ++(s.ops(i, 0) == 0 ? x_first : y_first);
         }
         EXPECT_EQ(s.colour1.value, e.colour1);
         EXPECT_EQ(s.colour2.value, e.colour2);
@@ -374,7 +374,8 @@ TEST_F(FormulaConstruction, DrawsInTheOrderOfTheDesign) {
         EXPECT_EQ(s.shadow, 0);
         EXPECT_EQ(s.rand.seed(), base.rand.seed());
     }
-    EXPECT_GT(replayed, 10);
+    EXPECT_GT(x_first, 100);
+    EXPECT_GT(y_first, 100);
 }
 
 // Three programs come only in palette mode, with the chance 0.5 / duration.
