@@ -126,12 +126,12 @@ void change_width(Saver& s) {
     if (s.dc) remake_pen(s, s.mlw);
 }
 
+// The two turns are tested one after the other: a value that reaches the maximum at 1
+// turns down and, still at 1, straight back up.
 void bounce_size(Saver& s) {
     s.bounce_value = int16_t(s.bounce_value + s.bounce_step);
-    if (s.bounce_step == 1 && s.bounce_value >= s.bounce_max)
-        s.bounce_step = -1;
-    else if (s.bounce_step == -1 && s.bounce_value <= 1)
-        s.bounce_step = 1;
+    if (s.bounce_step == 1 && s.bounce_value >= s.bounce_max) s.bounce_step = -1;
+    if (s.bounce_step == -1 && s.bounce_value <= 1) s.bounce_step = 1;
 }
 
 }  // namespace

@@ -289,19 +289,32 @@ TEST_F(SaverTickTest, ThePenWidthMovesWithinItsCycle) {
     }
 }
 
+// Each step adds the step to the value; then a rising value at or above the maximum turns
+// down, and then a falling value at or below 1 turns up, both tested in every step.
 TEST_F(SaverTickTest, TheBounceRunsBetweenOneAndItsMaximum) {
-    PaintSaver s;
-    predictable(s);
-    s.bounce = 1;
-    s.bounce_max = 3;
-    s.bounce_value = 1;
-    s.bounce_step = 1;
-    std::vector<int16_t> values;
-    for (int i = 0; i < 6; ++i) {
-        s.step();
-        values.push_back(s.bounce_value);
+    const struct {
+        int16_t max, value, step;
+        std::vector<int16_t> values;
+    } cases[] = {
+        {3, 1, 1, {2, 3, 2, 1, 2, 3}},
+        // At the maximum 1 a rising value turns down and, at 1, straight back up: after the
+        // first 0 it runs 1, 2, 1, 2.
+        {1, 1, -1, {0, 1, 2, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        PaintSaver s;
+        predictable(s);
+        s.bounce = 1;
+        s.bounce_max = c.max;
+        s.bounce_value = c.value;
+        s.bounce_step = c.step;
+        std::vector<int16_t> values;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            s.step();
+            values.push_back(s.bounce_value);
+        }
+        EXPECT_EQ(values, c.values) << "max " << c.max;
     }
-    EXPECT_EQ(values, (std::vector<int16_t>{2, 3, 2, 1, 2, 3}));
 }
 
 class AfterStepTest : public SaverTickTest {
