@@ -31,12 +31,22 @@ int16_t coin() { return ftoi16(2 * u()); }
 double rr(int16_t i) { return swin->run_rands[i]; }
 double power(double v, double e) { return crt::pow(v, e); }
 
-// The type by the spread family.
+// The type by the spread family; any other family keeps the type as it is.
 void choose_type(SpreadPlan& plan) {
-    if (plan.mode == 1) spread_type = int16_t(ftoi16(2 * u()) + 4);
+    if (plan.mode == 0) spread_type = int16_t(ftoi16(u() * 1) + 1);
+    else if (plan.mode == 1) spread_type = int16_t(ftoi16(2 * u()) + 4);
     else if (plan.mode == 2) spread_type = int16_t(ftoi16(5 * u()) + 8);
-    else spread_type = int16_t(ftoi16(u() * 1) + 1);
     plan.type = spread_type;
+}
+
+// The types whose margins and pane sizes have a rule.
+bool has_size_rule(int16_t type) { return type == 1 || type == 4 || type == 5 || (type >= 8 && type <= 12); }
+
+// The family that builds the spread: an unknown one (from "-o") keeps the current type,
+// unless that type has no size rule and so could never give panes: then family 0.
+int16_t building_family() {
+    const bool known = spread_mode >= 0 && spread_mode <= 2;
+    return known || has_size_rule(spread_type) ? spread_mode : int16_t(0);
 }
 
 // Rows, then columns (at least 1, also on a portrait screen).
@@ -172,7 +182,7 @@ void make_spread() {
     SpreadPlan plan;
     plan.width = display.width;
     plan.height = display.height;
-    plan.mode = spread_mode >= 0 && spread_mode <= 2 ? spread_mode : 0;
+    plan.mode = building_family();
     bool full_screen = false;
     for (int32_t attempt = 1;; ++attempt) {
         clear_panes();

@@ -8,7 +8,7 @@
 struct SpreadPlan {
     int16_t width = 0;  // the screen
     int16_t height = 0;
-    int16_t mode = 0;  // the spread family 0..2 (an unknown family is taken as 0)
+    int16_t mode = 0;  // the spread family 0..2, or another value that keeps the type
     int16_t type = 1;
     int16_t rows = 1;
     int16_t cols = 1;

@@ -149,13 +149,40 @@ TEST_F(SpreadTest, LifeOfLongSpreadsOnLargeScreensSaturates) {
     EXPECT_TRUE(saturated && exact);
 }
 
-TEST_F(SpreadTest, UnknownFamilyBuildsTypeOne) {
+// A family outside 0..2 leaves the type as it is, draws none for it and does not
+// lengthen the life as family 0 does; a kept type without a size rule (2, 3, 6, 7) could
+// never give panes, and such a spread is built as family 0 (type 1, its draw, 256 times
+// the life).
+TEST_F(SpreadTest, AnUnknownFamilyKeepsTheType) {
+    const struct {
+        int16_t kept, built;
+        int32_t factor;
+    } cases[] = {{9, 9, 1}, {5, 5, 1}, {12, 12, 1}, {1, 1, 1}, {3, 1, 256}, {7, 1, 256}};
     spread_mode = 7;
-    spread_type = 9;
-    for (int32_t k = 1; k <= 20; ++k) {
-        seed(k);
+    for (const auto& c : cases) {
+        app.cmd_line = "/s -f";
+        use_screen(screens[0]);
+        seed(31);
+        Random expected = app.rand;
+        spread_type = c.kept;
         make_spread();
-        expect_sound_spread(screens[0], 0);
+        EXPECT_EQ(spread_type, c.built) << c.kept;
+        if (c.factor != 1) expected.next();  // family 0's type
+        const double v = std::trunc(expected.next() * 1e-9 * 1e9);
+        EXPECT_EQ(spread_life, int32_t(std::trunc(v * screens[0].width / 1e9 * screens[0].height + 1)) * c.factor)
+            << c.kept;
+        expected.next();  // the shrink flag
+        expected.next();  // the backdrop chance
+        EXPECT_EQ(app.rand.next(), expected.next()) << c.kept;
+
+        app.cmd_line = "/s";
+        for (int32_t k = 1; k <= 20; ++k) {
+            seed(k);
+            spread_type = c.kept;
+            make_spread();
+            EXPECT_EQ(spread_type, c.built) << c.kept;
+            expect_sound_spread(screens[0], c.factor == 1 ? spread_mode : 0);
+        }
     }
 }
 
