@@ -15,18 +15,17 @@ int64_t floor_div(int64_t a, int64_t b) {
 
 }  // namespace
 
-// The first pixel whose centre is right of (or on) the edge's crossing of row y's centre
-// line: ceil(x(y + 1/2) - 1/2) = ceil(N / E) with N = 2 x0 dy - dy + (2 (y - y0) + 1) dx and
-// E = 2 dy; N grows by 2 dx a row.
+// The first pixel at or right of the edge's crossing of row y: ceil(x(y)) = ceil(N / dy)
+// with N = x0 dy + (y - y0) dx; N grows by dx a row.
 void PolygonScan::Edge::seek(int32_t y) {
-    const int64_t d = 2 * int64_t(dy);
-    const int64_t n = 2 * int64_t(x0) * dy - dy + (2 * (int64_t(y) - y0) + 1) * int64_t(dx);
-    const int64_t qq = floor_div(n, d), sq = floor_div(2 * int64_t(dx), d);
+    const int64_t d = dy;
+    const int64_t n = int64_t(x0) * dy + (int64_t(y) - y0) * dx;
+    const int64_t qq = floor_div(n, d), sq = floor_div(dx, d);
     den = int32_t(d);
     q = int32_t(qq);
     r = int32_t(n - qq * d);
     step_q = int32_t(sq);
-    step_r = int32_t(2 * int64_t(dx) - sq * d);
+    step_r = int32_t(dx - sq * d);
 }
 
 PolygonScan::PolygonScan(const POINT* points, const int16_t* counts, int32_t polygons, int16_t fill_mode)

@@ -1,7 +1,8 @@
 // Scan conversion of polygons (one or several outlines) in ALTERNATE or WINDING fill mode.
-// A pixel is inside when its centre is; edges are stepped exactly with integer arithmetic,
-// so a polygon of a rectangle's corners covers exactly that rectangle (right and bottom
-// edges left out), as regions do.
+// Pixel centres lie on integer coordinates: pixel (x, y) is inside when the point (x, y) is,
+// a point on a left or top edge counting as inside and one on a right or bottom edge not.
+// Edges are stepped exactly with integer arithmetic, so a polygon of a rectangle's corners
+// covers exactly that rectangle (right and bottom edges left out), as regions do.
 #pragma once
 
 #include <cstdint>

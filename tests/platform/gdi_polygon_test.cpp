@@ -1,6 +1,11 @@
 // Polygons in both fill modes, and their regions.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/testing/gdi_testing.h"
 #include "platform/win16/gdi.h"
 
@@ -27,34 +32,109 @@ struct Fill {
 // A five-pointed star drawn in one stroke: its centre is wound twice.
 const POINT kStar[] = {{10, 0}, {16, 19}, {0, 7}, {20, 7}, {4, 19}};
 
-TEST(GdiPolygon, RectangleCornersCoverTheRectangleExactly) {
-    ScreenDc dc(8, 7);
+// The picture of a polygon filled with the null pen, and of its region filled.
+std::string polygon_picture(const POINT* pts, int16_t n, int16_t w, int16_t h) {
+    ScreenDc dc(w, h);
     Fill f(dc);
-    const POINT pts[] = {{1, 1}, {6, 1}, {6, 5}, {1, 5}};
-    EXPECT_TRUE(Polygon(dc, pts, 4));
-    EXPECT_EQ(picture(0, 0, 8, 7, 0),
-              "........\n"
-              ".#####..\n"
-              ".#####..\n"
-              ".#####..\n"
-              ".#####..\n"
-              "........\n"
-              "........\n");
+    EXPECT_TRUE(Polygon(dc, pts, n));
+    return picture(0, 0, w, h, 0);
+}
+std::string region_picture(const POINT* pts, int16_t n, int16_t w, int16_t h) {
+    ScreenDc dc(w, h);
+    HRGN r = CreatePolygonRgn(pts, n, ALTERNATE);
+    FillRgn(dc, r, HBRUSH(GetStockObject(WHITE_BRUSH)));
+    DeleteObject(r);
+    return picture(0, 0, w, h, 0);
 }
 
-TEST(GdiPolygon, TriangleSamplesPixelCentres) {
-    ScreenDc dc(8, 6);
-    Fill f(dc);
-    const POINT pts[] = {{0, 0}, {6, 0}, {0, 6}};
-    Polygon(dc, pts, 3);
-    // Centres on the slanted edge, such as (5.5, 0.5), are left to the pixel beyond it.
-    EXPECT_EQ(picture(0, 0, 8, 6, 0),
-              "#####...\n"
-              "####....\n"
-              "###.....\n"
-              "##......\n"
-              "#.......\n"
-              "........\n");
+TEST(GdiPolygon, AxisAlignedCornersCoverTheirRectanglesExactly) {
+    const POINT rect[] = {{1, 1}, {6, 1}, {6, 5}, {1, 5}};
+    const POINT ell[] = {{1, 1}, {7, 1}, {7, 3}, {3, 3}, {3, 6}, {1, 6}};
+    const struct Case {
+        const POINT* pts;
+        int16_t n;
+        const char* want;
+    } cases[] = {
+        {rect, 4,
+         "........\n"
+         ".#####..\n"
+         ".#####..\n"
+         ".#####..\n"
+         ".#####..\n"
+         "........\n"
+         "........\n"},
+        {ell, 6,
+         "........\n"
+         ".######.\n"
+         ".######.\n"
+         ".##.....\n"
+         ".##.....\n"
+         ".##.....\n"
+         "........\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(polygon_picture(c.pts, c.n, 8, 7), c.want);
+        EXPECT_EQ(region_picture(c.pts, c.n, 8, 7), c.want);
+    }
+}
+
+// Pixel centres are on integer coordinates: a pixel is in when the point (x, y) is inside,
+// on a left or top edge, but not when it is on a right or bottom edge. The four right
+// triangles of an 8 x 8 square show each kind of edge.
+TEST(GdiPolygon, PixelCentresOnIntegerPointsLeftAndTopEdgesIn) {
+    const POINT top_left[] = {{0, 0}, {8, 0}, {0, 8}};      // slanted right edge: 8 + 7 + ... + 1
+    const POINT top_right[] = {{0, 0}, {8, 0}, {8, 8}};     // slanted left edge, in: 36 as well
+    const POINT bottom_left[] = {{0, 0}, {8, 8}, {0, 8}};   // slanted right edge, out: 0 + 1 + ... + 7
+    const POINT bottom_right[] = {{8, 0}, {8, 8}, {0, 8}};  // slanted left edge: 28
+    const struct Case {
+        const POINT* pts;
+        const char* want;
+    } cases[] = {
+        {top_left,
+         "########.\n"
+         "#######..\n"
+         "######...\n"
+         "#####....\n"
+         "####.....\n"
+         "###......\n"
+         "##.......\n"
+         "#........\n"
+         ".........\n"},
+        {top_right,
+         "########.\n"
+         ".#######.\n"
+         "..######.\n"
+         "...#####.\n"
+         "....####.\n"
+         ".....###.\n"
+         "......##.\n"
+         ".......#.\n"
+         ".........\n"},
+        {bottom_left,
+         ".........\n"
+         "#........\n"
+         "##.......\n"
+         "###......\n"
+         "####.....\n"
+         "#####....\n"
+         "######...\n"
+         "#######..\n"
+         ".........\n"},
+        {bottom_right,
+         ".........\n"
+         ".......#.\n"
+         "......##.\n"
+         ".....###.\n"
+         "....####.\n"
+         "...#####.\n"
+         "..######.\n"
+         ".#######.\n"
+         ".........\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(polygon_picture(c.pts, 3, 9, 9), c.want);
+        EXPECT_EQ(region_picture(c.pts, 3, 9, 9), c.want);
+    }
 }
 
 TEST(GdiPolygon, AlternateLeavesTheStarsCentreWindingFillsIt) {
@@ -86,6 +166,86 @@ TEST(GdiPolygon, RegionsFillAsThePolygonDoes) {
         EXPECT_EQ(picture(0, 0, 22, 21, 0), drawn) << mode;
         EXPECT_EQ(PtInRegion(r, 10, 10), mode == WINDING ? TRUE : FALSE);
         DeleteObject(r);
+    }
+}
+
+// The fill of a set of outlines worked out pixel by pixel: pixel (x, y) is inside when the
+// edges crossing row y at or left of x (an edge holds the rows [top, bottom) of its ends)
+// number an odd count (ALTERNATE) or a non-zero sum of directions (WINDING).
+std::string reference_fill(const std::vector<POINT>& pts, const std::vector<int16_t>& counts, int16_t mode,
+                           int32_t w, int32_t h, const std::vector<RECT>& clip) {
+    std::string out;
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            int32_t crossings = 0, winding = 0;
+            size_t base = 0;
+            for (int16_t n : counts) {
+                for (int16_t i = 0; i < n; ++i) {
+                    const POINT a = pts[base + size_t(i)], b = pts[base + size_t((i + 1) % n)];
+                    if (a.y == b.y || y < std::min(a.y, b.y) || y >= std::max(a.y, b.y)) continue;
+                    // The crossing a.x + (y - a.y) (b.x - a.x) / (b.y - a.y) is at or left of x.
+                    const int64_t lhs = int64_t(x - a.x) * (b.y - a.y), rhs = int64_t(y - a.y) * (b.x - a.x);
+                    if (b.y > a.y ? lhs < rhs : lhs > rhs) continue;
+                    ++crossings;
+                    winding += b.y > a.y ? 1 : -1;
+                }
+                base += size_t(n);
+            }
+            bool in = mode == WINDING ? winding != 0 : (crossings & 1) != 0;
+            if (!clip.empty()) {
+                bool clipped_in = false;
+                for (const RECT& r : clip) clipped_in |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                in &= clipped_in;
+            }
+            out += in ? '#' : '.';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// Random outlines, convex or not, self-intersecting, partly off the surface or far beyond
+// it, one to three at a time, filled with and without a clip of two rectangles, and as
+// regions: every pixel as the reference works it out.
+TEST(GdiPolygon, RandomOutlinesFillAsThePerPixelReference) {
+    constexpr int16_t W = 48, H = 40;
+    std::mt19937 rng(20240611);
+    auto coord = [&](int32_t lo, int32_t hi) { return int16_t(std::uniform_int_distribution<int32_t>(lo, hi)(rng)); };
+    for (int trial = 0; trial < 400; ++trial) {
+        std::vector<int16_t> counts(size_t(coord(1, trial % 4 == 0 ? 3 : 1)));
+        std::vector<POINT> pts;
+        for (int16_t& n : counts) {
+            n = coord(3, 12);
+            for (int16_t i = 0; i < n; ++i) {
+                if (trial % 10 == 9) pts.push_back(POINT{coord(-32768, 32767), coord(-32768, 32767)});
+                else pts.push_back(POINT{coord(-12, W + 12), coord(-12, H + 12)});
+            }
+        }
+        const std::vector<RECT> clip = trial % 2 ? std::vector<RECT>{} : std::vector<RECT>{{3, 2, 20, 30}, {25, 10, 44, 37}};
+        for (int16_t mode : {ALTERNATE, WINDING}) {
+            const std::string want = reference_fill(pts, counts, mode, W, H, clip);
+            ScreenDc dc(W, H);
+            HRGN clip_rgn = 0;
+            if (!clip.empty()) {
+                clip_rgn = CreateRectRgnIndirect(&clip[0]);
+                HRGN second = CreateRectRgnIndirect(&clip[1]);
+                CombineRgn(clip_rgn, clip_rgn, second, RGN_OR);
+                DeleteObject(second);
+                SelectClipRgn(dc, clip_rgn);
+            }
+            {
+                Fill f(dc);
+                SetPolyFillMode(dc, mode);
+                PolyPolygon(dc, pts.data(), counts.data(), int16_t(counts.size()));
+            }
+            ASSERT_EQ(picture(0, 0, W, H, 0), want) << "trial " << trial << " mode " << mode;
+            PatBlt(dc, 0, 0, W, H, BLACKNESS);
+            HRGN r = CreatePolyPolygonRgn(pts.data(), counts.data(), int16_t(counts.size()), mode);
+            FillRgn(dc, r, HBRUSH(GetStockObject(WHITE_BRUSH)));
+            DeleteObject(r);
+            ASSERT_EQ(picture(0, 0, W, H, 0), want) << "region, trial " << trial << " mode " << mode;
+            if (clip_rgn) DeleteObject(clip_rgn);
+        }
     }
 }
 
