@@ -66,6 +66,8 @@ void screen_to_xrgb(uint32_t* dst, int32_t pitch) {
 
 void load_screen_xrgb(const uint32_t* src, int32_t pitch) {
     Surface& s = screen_surface();
+    uint32_t last = 0;
+    uint8_t index = nearest_static_index(0);
     for (int32_t y = 0; y < s.height(); ++y) {
         const uint32_t* in =
             reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(src) + int64_t(y) * pitch);
@@ -73,8 +75,14 @@ void load_screen_xrgb(const uint32_t* src, int32_t pitch) {
             uint32_t* out = s.row32(y);
             for (int32_t x = 0; x < s.width(); ++x) out[x] = in[x] & 0xFFFFFF;
         } else {
+            // The static colours, which no palette realisation changes, as Windows drew the
+            // desktop of a palette device; runs of one colour are matched once.
             uint8_t* out = s.row(y);
-            for (int32_t x = 0; x < s.width(); ++x) out[x] = nearest_system_index(in[x] & 0xFFFFFF);
+            for (int32_t x = 0; x < s.width(); ++x) {
+                const uint32_t c = in[x] & 0xFFFFFF;
+                if (c != last) last = c, index = nearest_static_index(c);
+                out[x] = index;
+            }
         }
     }
     touch_screen();

@@ -23,7 +23,8 @@ uint32_t screen_generation();
 // The screen as 0x00RRGGBB words, row after row, pitch bytes apart in dst.
 void screen_to_xrgb(uint32_t* dst, int32_t pitch);
 // Puts an image of the screen's size (0x00RRGGBB words, pitch bytes apart) on the screen,
-// each pixel the nearest system colour at depth 8: the desktop the program starts over.
+// each pixel the nearest of the 20 static colours at depth 8: the desktop the program
+// starts over, which keeps its colours whatever palette is realised later.
 void load_screen_xrgb(const uint32_t* src, int32_t pitch);
 
 }  // namespace gdi

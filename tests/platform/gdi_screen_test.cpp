@@ -46,6 +46,30 @@ TEST(GdiScreen, GenerationAndXrgbRoundTrip) {
     }
 }
 
+TEST(GdiScreen, TheDesktopKeepsItsColoursWhenThePaletteIsRealised) {
+    gdi_testing::make_screen(4, 2, 8);
+    // Pure red, green, blue, yellow, white and black, then (200, 40, 30), nearest to red of
+    // the static colours, and a light grey.
+    std::vector<uint32_t> image = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFFFFFF, 0x000000, 0xC8281E, 0xC0C0C0};
+    const COLORREF shown[] = {RGB(255, 0, 0),     RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0),
+                              RGB(255, 255, 255), RGB(0, 0, 0),   RGB(255, 0, 0), RGB(192, 192, 192)};
+    gdi::load_screen_xrgb(image.data(), 16);
+    // A saver's palette of 236 distinct purples takes every free entry of the system palette.
+    std::vector<uint8_t> mem(sizeof(LOGPALETTE) + 236 * sizeof(PALETTEENTRY));
+    auto* lp = reinterpret_cast<LOGPALETTE*>(mem.data());
+    lp->palVersion = 0x300;
+    lp->palNumEntries = 236;
+    for (int i = 0; i < 236; ++i) lp->palPalEntry[i] = PALETTEENTRY{BYTE(10 + i), 0, 60, 0};
+    HPALETTE pal = CreatePalette(lp);
+    HDC dc = gdi::create_screen_dc(0, 0);
+    SelectPalette(dc, pal, FALSE);
+    EXPECT_EQ(RealizePalette(dc), 236u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(gdi_testing::screen_colour(i % 4, i / 4), shown[i]) << i;
+    SelectPalette(dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    gdi::destroy_screen_dc(dc);
+    DeleteObject(pal);
+}
+
 TEST(GdiScreen, WindowDcDrawsAtItsOriginInsideItsVisibleRegion) {
     gdi_testing::make_screen(16, 16, 8);
     HDC dc = gdi::create_screen_dc(4, 5);
