@@ -16,11 +16,24 @@ bool sodium_ready() { return sodium_init() >= 0; }
 
 bool is_hash(const char* stored) { return std::strncmp(stored, "$argon2", 7) == 0; }
 
-// The password of an old encoded value, or 0 when it does not decode.
-int16_t decode_old(const String& stored, String& plain) {
-    plain = stored;
-    return plain.decode(password_key());
-}
+// The password of an old encoded value, decoded; its text is wiped when it goes, as typed
+// texts are. Before a successful decoding it shares the stored value's body, which stays.
+class OldPlain {
+public:
+    explicit OldPlain(const String& stored) : plain_(stored), decoded_(plain_.decode(password_key())) {}
+    ~OldPlain() {
+        if (decoded_) sodium_memzero(plain_.rep->text, plain_.length());
+    }
+    OldPlain(const OldPlain&) = delete;
+    OldPlain& operator=(const OldPlain&) = delete;
+
+    bool decoded() const { return decoded_; }
+    const String& text() const { return plain_; }
+
+private:
+    String plain_;
+    int16_t decoded_;
+};
 
 }  // namespace
 
@@ -41,17 +54,16 @@ int16_t is_stored_password(const String& stored) {
     if (is_hash(stored.c_str()))
         return sodium_ready() && crypto_pwhash_str_needs_rehash(stored.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                                                 crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
-    String plain;
-    return decode_old(stored, plain);
+    return OldPlain(stored).decoded();
 }
 
 int16_t password_matches(const String& stored, const char* typed) {
     if (is_hash(stored.c_str()))
         return sodium_ready() && crypto_pwhash_str_verify(stored.c_str(), typed, std::strlen(typed)) == 0;
-    String plain;
-    if (!decode_old(stored, plain)) return 0;
-    const size_t n = plain.length();
-    return n == std::strlen(typed) && sodium_memcmp(plain.c_str(), typed, n) == 0;
+    const OldPlain plain(stored);
+    if (!plain.decoded()) return 0;
+    const size_t n = plain.text().length();
+    return n == std::strlen(typed) && sodium_memcmp(plain.text().c_str(), typed, n) == 0;
 }
 
 String read_stored_password() {
@@ -61,9 +73,7 @@ String read_stored_password() {
 
 int16_t store_password(const char* plain) {
     const String stored = hash_password(plain);
-    if (!stored.length()) return 0;
-    write_setting(password_setting, stored.c_str());
-    return 1;
+    return stored.length() && write_setting(password_setting, stored.c_str());
 }
 
-void delete_password() { delete_setting(password_setting); }
+int16_t delete_password() { return delete_setting(password_setting); }

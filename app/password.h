@@ -22,7 +22,7 @@ int16_t password_matches(const String& stored, const char* typed);
 
 // The setting "password" when it is usable, else empty (no password).
 String read_stored_password();
-// Writes the hash of a new password into "password"; 0 (nothing written) when hashing failed.
+// Writes the hash of a new password into "password"; 0 when hashing or the write failed.
 int16_t store_password(const char* plain);
-// Turns protection off: deletes "password".
-void delete_password();
+// Turns protection off: deletes "password"; 0 when the file could not be changed.
+int16_t delete_password();

@@ -22,6 +22,7 @@ constexpr int16_t opened_items[] = {id_old_label, id_old, id_new, id_retyped};
 constexpr int16_t new_password_items[] = {130, 131, id_new, id_retyped};
 
 constexpr const char* message_caption = "Mirovant";
+constexpr const char* not_stored = "The password could not be stored";
 
 // The brush behind the warning, made when the dialog opens.
 HBRUSH warning_brush = 0;
@@ -65,7 +66,7 @@ BOOL set_new(HWND dialog, const String& stored, const SecretText& old) {
         return complain(dialog, "Old password is not correct", id_old);
     if (std::strcmp(retyped.c_str(), typed.c_str()) != 0)
         return complain(dialog, "Retyped password is not the same as the new password", id_new);
-    if (!store_password(typed.c_str())) return complain(dialog, "The password could not be stored", id_new);
+    if (!store_password(typed.c_str())) return complain(dialog, not_stored, id_new);
     return TRUE;
 }
 
@@ -74,7 +75,7 @@ BOOL turn_off(HWND dialog, const String& stored, const SecretText& old) {
     if (!stored.length()) return TRUE;
     if (old.empty()) return complain(dialog, "Enter old password", id_old);
     if (!password_matches(stored, old.c_str())) return complain(dialog, "Old password is not correct", id_old);
-    delete_password();
+    if (!delete_password()) return complain(dialog, not_stored, id_old);
     return TRUE;
 }
 

@@ -28,11 +28,11 @@ int16_t setting_is(const char* key, const char* value, const char* def) {
     return std::strcmp(read_setting(key, def).c_str(), value) == 0 ? 1 : 0;
 }
 
-void write_setting(const char* key, const char* value) {
-    WritePrivateProfileString(settings_section, key, value, settings_file);
+int16_t write_setting(const char* key, const char* value) {
+    return WritePrivateProfileString(settings_section, key, value, settings_file) ? 1 : 0;
 }
 
-void delete_setting(const char* key) { write_setting(key, nullptr); }
+int16_t delete_setting(const char* key) { return write_setting(key, nullptr); }
 
 void write_setting_or_delete(const char* key, const char* value) {
     write_setting(key, value && *value ? value : nullptr);

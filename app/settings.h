@@ -19,9 +19,9 @@ constexpr int16_t setting_buffer = 1024;
 String read_setting(const char* key, const char* def = "", int16_t size = setting_buffer);
 // 1 when the key's value (def when missing) is exactly value.
 int16_t setting_is(const char* key, const char* value, const char* def = "no");
-// Writes key = value; a null value deletes the key.
-void write_setting(const char* key, const char* value);
-void delete_setting(const char* key);
+// Writes key = value; a null value deletes the key. 1 when the file holds the change.
+int16_t write_setting(const char* key, const char* value);
+int16_t delete_setting(const char* key);
 // Writes the value, or deletes the key when the value is empty.
 void write_setting_or_delete(const char* key, const char* value);
 // Flushes the profile cache of control.ini.

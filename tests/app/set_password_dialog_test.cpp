@@ -1,8 +1,15 @@
 // SETUP_PASSWORD driven through its controls: the fields enabled by the check box, each
 // failing case's message box and focus, in order; a stored hash and a stored value of the
 // old encoding both serve as the old password; new passwords are stored as hashes and
-// held to the prompt's 19 characters; Cancel writes nothing; the warning is red.
+// held to the prompt's 19 characters; a password that cannot be stored is not reported as
+// set; Cancel writes nothing; the warning is red.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 #include <string>
@@ -30,11 +37,49 @@ void store(Stored s, const char* plain) {
     }
 }
 
+// Makes the settings file unwritable from start() to stop(): the Windows directory made
+// read-only (which does not hold root back), or a file-size limit below the file's size, as
+// a full disk would (which does).
+class FailingWrites {
+public:
+    enum How { read_only_folder, full_disk };
+    FailingWrites(How how, const kernel::ScratchWindowsDir& windows) : how_(how), windows_(windows) {}
+    static bool holds(How how) { return how == full_disk || ::geteuid() != 0; }
+    void start() {
+        if (how_ == read_only_folder) {
+            ::mkdir(windows_.dir().c_str(), 0700);
+            ::chmod(windows_.dir().c_str(), 0500);
+            return;
+        }
+        ::getrlimit(RLIMIT_FSIZE, &old_limit_);
+        rlimit small = old_limit_;
+        small.rlim_cur = 16;
+        old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    void stop() {
+        if (how_ == read_only_folder) {
+            ::chmod(windows_.dir().c_str(), 0700);
+            return;
+        }
+        ::setrlimit(RLIMIT_FSIZE, &old_limit_);
+        ::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    How how_;
+    const kernel::ScratchWindowsDir& windows_;
+    rlimit old_limit_{};
+    sighandler_t old_handler_ = SIG_DFL;
+};
+
 class SetPasswordTest : public DialogsTest {
 protected:
-    // Fills the fields, sets the check box, presses OK; then records the focus and ends the
-    // dialog with Cancel when it is still open. Answers the dialog's result.
-    int16_t submit(bool protect, const char* old, const char* typed, const char* retyped) {
+    // Fills the fields, sets the check box, presses OK (with writes failing meanwhile when
+    // given); then records the focus and ends the dialog with Cancel when it is still open.
+    // Answers the dialog's result.
+    int16_t submit(bool protect, const char* old, const char* typed, const char* retyped,
+                   FailingWrites* failing = nullptr) {
         std::vector<test::Step> steps{[=](HWND d) {
             if (checked(d, 128) != protect) click_item(d, 128);
         }};
@@ -43,8 +88,12 @@ protected:
             steps.push_back([id, text](HWND d) {
                 if (enabled(d, id)) test::type_into(d, id, text);
             });
-        steps.push_back([](HWND d) { click_item(d, IDOK); });
-        steps.push_back([this](HWND d) {
+        steps.push_back([failing](HWND d) {
+            if (failing) failing->start();
+            click_item(d, IDOK);
+        });
+        steps.push_back([this, failing](HWND d) {
+            if (failing) failing->stop();
             focus = GetDlgCtrlID(GetFocus());
             click_item(d, IDCANCEL);
         });
@@ -146,6 +195,35 @@ TEST_F(SetPasswordTest, EachFailingCaseGivesItsMessageAndFocus) {
             EXPECT_EQ(ini().find("lion"), std::string::npos);
         } else {
             EXPECT_EQ(setting("password"), "<missing>");
+        }
+    }
+}
+
+TEST_F(SetPasswordTest, APasswordThatCannotBeStoredIsNotReportedAsSet) {
+    const struct {
+        Stored stored;
+        bool protect;
+        const char* old;
+        int16_t focus;
+    } cases[] = {
+        {Stored::none, true, "", 124},
+        {Stored::hash, true, "tiger", 124},
+        {Stored::hash, false, "tiger", 123},
+        {Stored::old_form, false, "tiger", 123},
+    };
+    for (auto how : {FailingWrites::read_only_folder, FailingWrites::full_disk}) {
+        if (!FailingWrites::holds(how)) continue;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "how " << how << ", stored " << int(c.stored) << ", protect " << c.protect);
+            delete_password();
+            store(c.stored, "tiger");
+            const std::string before = ini();
+            boxes.clear();
+            FailingWrites failing(how, windows);
+            EXPECT_EQ(submit(c.protect, c.old, "lion", "lion", &failing), 0);  // still open: cancelled
+            EXPECT_EQ(messages(), "The password could not be stored|");
+            EXPECT_EQ(focus, c.focus);
+            EXPECT_EQ(ini(), before);
         }
     }
 }
