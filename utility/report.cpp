@@ -1,5 +1,6 @@
 #include "utility/report.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/win16/dos.h"
@@ -31,13 +32,25 @@ bool write_all(HFILE f, const char* data, size_t size) {
 }
 
 // Opens the file for writing at its end, creating it when missing; never through a link.
-void append_line(const std::string& path, const std::string& text) {
+// False when the line could not be written whole.
+bool append_line(const std::string& path, const std::string& text) {
     HFILE f = _lopen(path.c_str(), OF_WRITE | OF_NOFOLLOW);
     if (f == HFILE_ERROR) f = _lcreat(path.c_str(), ATTR_NORMAL | OF_NOFOLLOW);
     else _llseek(f, 0, FILE_END);
-    if (f == HFILE_ERROR) return;
-    if (write_all(f, text.data(), text.size())) write_all(f, "\r\n", 2);
+    if (f == HFILE_ERROR) return false;
+    const bool written = write_all(f, text.data(), text.size()) && write_all(f, "\r\n", 2);
     _lclose(f);
+    return written;
+}
+
+// A lost trace line is told on standard error once, and again only when the trace's place
+// changes, so that "-l" with an unusable TEMP does not pass unnoticed.
+void tell_trace_lost() {
+    static std::string told;
+    const std::string where = trace_directory() + "/trace.txt";
+    if (where == told) return;
+    told = where;
+    std::fprintf(stderr, "mirovant: the trace cannot be written to %s\n", where.c_str());
 }
 
 }  // namespace
@@ -53,7 +66,7 @@ std::string trace_file_path() { return trace_directory() + "\\trace.txt"; }
 
 int16_t report_text(const char* caption, const std::string& text) {
     if (caption && std::strcmp(caption, "trace") == 0) {
-        append_line(trace_file_path(), text);
+        if (!append_line(trace_file_path(), text)) tell_trace_lost();
         return 0;
     }
     const std::string shown = text.substr(0, crt::wvsprintf_limit - 1);

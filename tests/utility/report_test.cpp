@@ -92,6 +92,26 @@ TEST_F(ReportTest, AnUnusableDirectoryLosesTheLineAndKeepsEarlierOnes) {
     EXPECT_TRUE(capture.boxes.empty());
 }
 
+TEST_F(ReportTest, ALostTraceIsToldOnceOnStandardError) {
+    const std::string missing = temp.file("no/such/dir"), other = temp.file("gone");
+    testing::internal::CaptureStderr();
+    {
+        test::ScopedEnv env_missing("TEMP", missing);
+        report("trace", "lost");
+        report("trace", "lost again");
+    }
+    report("trace", "written");
+    {
+        test::ScopedEnv env_other("TEMP", other);
+        report("trace", "lost elsewhere");
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "mirovant: the trace cannot be written to " + missing + "/trace.txt\n"
+              "mirovant: the trace cannot be written to " + other + "/trace.txt\n");
+    EXPECT_EQ(temp.read("trace.txt"), "written\r\n");
+    EXPECT_TRUE(capture.boxes.empty());
+}
+
 TEST_F(ReportTest, APlantedLinkIsNotFollowed) {
     const std::string target = temp.file("victim.txt");
     std::filesystem::create_symlink(target, temp.file("trace.txt"));
