@@ -15,11 +15,12 @@ bool loaded = false;
 
 const char* env(const char* name) { return std::getenv(name); }
 
-uint32_t parse_uint(const char* text, uint32_t fallback) {
+// A decimal number of at least least, else (a bad value like any other) the fallback.
+uint32_t parse_uint(const char* text, uint32_t fallback, uint32_t least = 0) {
     if (!text || !*text) return fallback;
     char* end = nullptr;
     unsigned long v = std::strtoul(text, &end, 10);
-    return (end && *end == 0 && v <= 0xFFFFFFFFul) ? uint32_t(v) : fallback;
+    return (end && *end == 0 && v <= 0xFFFFFFFFul && v >= least) ? uint32_t(v) : fallback;
 }
 
 std::string default_windows_dir(const char* (*get)(const char*)) {
@@ -58,7 +59,7 @@ LayerSettings parse_layer_settings(const char* (*get)(const char* name)) {
     const char* dir = get("MIROVANT_WINDOWS_DIR");
     s.windows_dir = (dir && *dir) ? dir : default_windows_dir(get);
     if (const char* c = get("MIROVANT_CLOCK")) s.virtual_clock = !std::strcmp(c, "virtual");
-    s.clock_step_ms = parse_uint(get("MIROVANT_CLOCK_STEP"), 1);
+    s.clock_step_ms = parse_uint(get("MIROVANT_CLOCK_STEP"), 1, 1);  // a step of 0 would stop the clock
     if (const char* snap = get("MIROVANT_SNAPSHOT_DIR")) s.snapshot_dir = snap;
     s.snapshot_every_ms = parse_uint(get("MIROVANT_SNAPSHOT_EVERY"), 5000);
     s.run_for_s = parse_uint(get("MIROVANT_RUN_FOR"), 60);

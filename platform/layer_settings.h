@@ -6,7 +6,7 @@
 //   MIROVANT_WINDOWS_DIR   the Windows directory (default $XDG_CONFIG_HOME/mirovant,
 //                          else ~/.config/mirovant)
 //   MIROVANT_CLOCK         real (default) | virtual
-//   MIROVANT_CLOCK_STEP    virtual clock: milliseconds added by each read (default 1)
+//   MIROVANT_CLOCK_STEP    virtual clock: milliseconds added by each read, at least 1 (default 1)
 //   MIROVANT_SNAPSHOT_DIR  headless: folder for PNG snapshots
 //   MIROVANT_SNAPSHOT_EVERY headless: milliseconds of clock time between snapshots (default 5000)
 //   MIROVANT_RUN_FOR       headless: seconds of clock time after which the run ends (default 60)

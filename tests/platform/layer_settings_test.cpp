@@ -34,3 +34,16 @@ TEST(LayerSettings, ReadsEachVariableAndRefusesBadValues) {
     EXPECT_EQ(s.windows_dir, "/home/u/.config/mirovant");
     EXPECT_FALSE(s.virtual_clock);
 }
+
+TEST(LayerSettings, AClockStepOfZeroIsRefusedAsOtherBadValuesAre) {
+    // A refused step leaves the default of 1 ms a read; 0 would stop the virtual clock.
+    const struct {
+        const char* value;
+        uint32_t step;
+    } cases[] = {{"7", 7}, {"4294967295", 4294967295u}, {"0", 1}, {"00", 1}, {"-1", 1},
+                 {"x", 1}, {"", 1}, {"4294967296", 1}, {"3ms", 1}};
+    for (const auto& c : cases) {
+        fake_env = {{"MIROVANT_CLOCK_STEP", c.value}};
+        EXPECT_EQ(platform::parse_layer_settings(fake_get).clock_step_ms, c.step) << c.value;
+    }
+}
