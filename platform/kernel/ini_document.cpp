@@ -32,8 +32,7 @@ bool same_name(std::string_view a, std::string_view b) {
 }
 
 Parsed parse(std::string_view line) {
-    static constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (line.substr(0, bom.size()) == bom) line.remove_prefix(bom.size());
+    if (line.substr(0, byte_order_mark.size()) == byte_order_mark) line.remove_prefix(byte_order_mark.size());
     line = trim(line);
     Parsed p;
     if (line.empty() || line.front() == ';') return p;

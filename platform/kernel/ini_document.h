@@ -10,6 +10,9 @@
 
 namespace kernel {
 
+// A byte-order mark that starts a line is dropped when the line is read.
+inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 class IniDocument {
 public:
     explicit IniDocument(std::string_view text = {});

@@ -51,9 +51,13 @@ std::string one_line(const char* value) {
 }
 
 // A name that would read back as something else (a comment, a section, a line break, a
-// key ending early) is refused.
+// key ending early, a key that loses its leading byte-order mark) is refused.
 bool valid_name(const char* name, const char* forbidden) {
     return *name && *name != ';' && *name != '[' && std::strpbrk(name, forbidden) == nullptr;
+}
+
+bool valid_key(const char* key) {
+    return valid_name(key, "=\r\n") && !std::string_view(key).starts_with(kernel::byte_order_mark);
 }
 
 // The file's lines (none when it is missing); false when it exists but cannot be read.
@@ -95,7 +99,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
                                const char* file) {
     if (!file || !*file) return FALSE;
     if (!section) return (key || value) ? FALSE : TRUE;  // a flush: nothing is cached
-    if (!valid_name(section, "]\r\n") || (key && !valid_name(key, "=\r\n"))) return FALSE;
+    if (!valid_name(section, "]\r\n") || (key && !valid_key(key))) return FALSE;
 
     const std::string path = kernel::windows_file_path(file);
     kernel::IniDocument doc;
