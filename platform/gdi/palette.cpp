@@ -17,25 +17,22 @@ uint32_t xrgb_of(const PALETTEENTRY& e) {
     return uint32_t(e.peRed) << 16 | uint32_t(e.peGreen) << 8 | e.peBlue;
 }
 
-}  // namespace
+// The static colours and then the system entries given, in that order.
+ColourTable statics_and(const std::vector<uint8_t>& taken) {
+    ColourTable t(kStaticColours + int32_t(taken.size()));
+    for (int n = 0; n < kStaticColours; ++n) t.set(n, system_xrgb()[static_index(n)]);
+    for (size_t k = 0; k < taken.size(); ++k) t.set(kStaticColours + int32_t(k), system_xrgb()[taken[k]]);
+    return t;
+}
 
-// Exact answers of nearest_entry; a slot counts only while the entries are as they were
-// when it was filled.
-struct Palette::NearestCache {
-    static constexpr uint32_t kSize = 1u << 14;
-    struct Slot {
-        uint32_t key;
-        uint16_t value;
-        uint32_t version;
-    };
-    Slot slots[kSize] = {};
-    uint32_t version = 1;
-};
+}  // namespace
 
 uint32_t g_colour_epoch = 1;
 
 Palette::Palette(std::vector<PALETTEENTRY> e)
-    : GdiObject(kKind), entries_(std::move(e)), system_(entries_.size(), 0) {}
+    : GdiObject(kKind), entries_(std::move(e)), colours_(size()), system_(entries_.size(), 0) {
+    for (int32_t i = 0; i < size(); ++i) colours_.set(i, entry_xrgb(i));
+}
 
 Palette::~Palette() {
     if (g_foreground == handle) g_foreground = 0;
@@ -74,31 +71,12 @@ uint32_t Palette::set_entries(uint32_t first, uint32_t count, const PALETTEENTRY
         } else {
             dst = e[k];
         }
+        colours_.set(int32_t(first + k), xrgb_of(dst));
     }
-    if (cache_) ++cache_->version;
     if (!animate) unrealize();
     if (system_changed) touch_screen();
     bump_colour_epoch();
     return count;
-}
-
-int32_t Palette::nearest_entry(uint32_t xrgb) {
-    xrgb &= 0xFFFFFF;
-    if (!cache_) cache_ = std::make_unique<NearestCache>();
-    NearestCache::Slot& slot = cache_->slots[(xrgb * 2654435761u) >> 18];
-    if (slot.version == cache_->version && slot.key == xrgb) return slot.value;
-    const int32_t r = int32_t(xrgb >> 16), g = int32_t((xrgb >> 8) & 0xFF), b = int32_t(xrgb & 0xFF);
-    int32_t best = 0;
-    int32_t best_d = INT32_MAX;
-    const int32_t n = size();
-    for (int32_t i = 0; i < n && best_d > 0; ++i) {
-        const PALETTEENTRY& e = entries_[size_t(i)];
-        const int32_t dr = r - e.peRed, dg = g - e.peGreen, db = b - e.peBlue;
-        const int32_t d = dr * dr + dg * dg + db * db;
-        if (d < best_d) best_d = d, best = i;
-    }
-    slot = NearestCache::Slot{xrgb, uint16_t(best), cache_->version};
-    return best;
 }
 
 void Palette::map_to_nearest() {
@@ -124,6 +102,7 @@ uint32_t Palette::realize_foreground() {
     // The foreground palette takes every free entry anew; earlier realisations are void.
     int next_free = kFirstFree;
     std::vector<uint8_t> taken;  // system entries this realisation has set
+    ColourTable fallback;        // made once the free entries have run out
     for (size_t i = 0; i < entries_.size(); ++i) {
         const PALETTEENTRY& e = entries_[i];
         const uint32_t v = xrgb_of(e);
@@ -150,17 +129,9 @@ uint32_t Palette::realize_foreground() {
             continue;
         }
         // No free entry left: the nearest colour among the statics and the entries taken.
-        int best = static_index(0);
-        int32_t best_d = INT32_MAX;
-        for (int n = 0; n < kStaticColours; ++n) {
-            const int32_t d = colour_distance(v, system_xrgb()[static_index(n)]);
-            if (d < best_d) best_d = d, best = static_index(n);
-        }
-        for (uint8_t t : taken) {
-            const int32_t d = colour_distance(v, system_xrgb()[t]);
-            if (d < best_d) best_d = d, best = t;
-        }
-        system_[i] = uint8_t(best);
+        if (fallback.size() == 0) fallback = statics_and(taken);
+        const int32_t k = fallback.nearest(v);
+        system_[i] = k < kStaticColours ? static_index(k) : taken[size_t(k - kStaticColours)];
     }
     g_foreground = handle;
     g_foreground_epoch = realized_epoch_ = ++g_realize_epoch;

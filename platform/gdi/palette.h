@@ -9,9 +9,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "platform/gdi/colour_table.h"
 #include "platform/gdi/handle_table.h"
 #include "platform/win16/gdi.h"
 
@@ -32,7 +32,7 @@ public:
     uint32_t set_entries(uint32_t first, uint32_t count, const PALETTEENTRY* e, bool animate);
 
     // Nearest entry to a colour in squared RGB distance, the lowest index on ties.
-    int32_t nearest_entry(uint32_t xrgb);
+    int32_t nearest_entry(uint32_t xrgb) const { return colours_.nearest(xrgb); }
     // The system palette index that entry i shows on an 8-bit surface.
     uint8_t system_index(int32_t i);
 
@@ -48,12 +48,11 @@ private:
     void map_to_nearest();
 
     std::vector<PALETTEENTRY> entries_;
+    ColourTable colours_;           // the entries' colours, for nearest_entry
     std::vector<uint8_t> system_;   // system index per entry
     uint32_t realized_epoch_ = 0;   // realisation epoch at which system_ was made
     uint32_t realized_system_epoch_ = 0;
     uint32_t mapped_version_ = 0;   // system palette version of a nearest mapping
-    struct NearestCache;
-    std::unique_ptr<NearestCache> cache_;
 };
 
 // The stock palette of the 20 static colours.

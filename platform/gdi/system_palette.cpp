@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/gdi/colour_table.h"
+
 namespace gdi {
 namespace {
 
@@ -38,6 +40,18 @@ struct NearestCache {
 
 NearestCache nearest_cache;
 
+ColourTable table_of(const uint32_t* colours, int32_t n) {
+    ColourTable t(n);
+    for (int32_t i = 0; i < n; ++i) t.set(i, colours[i]);
+    return t;
+}
+
+// The system palette's entries, kept equal to g_system_xrgb, for the nearest search.
+ColourTable& system_table() {
+    static ColourTable t = table_of(kStart.data(), kSystemColours);
+    return t;
+}
+
 }  // namespace
 
 std::array<uint32_t, kSystemColours> g_system_xrgb = kStart;
@@ -46,6 +60,7 @@ uint32_t g_system_epoch = 1;
 
 void reset_system_palette() {
     g_system_xrgb = kStart;
+    system_table() = table_of(kStart.data(), kSystemColours);
     ++g_system_version;
     ++g_system_epoch;
 }
@@ -59,17 +74,13 @@ void set_system_entry(int i, uint8_t r, uint8_t g, uint8_t b) {
     const uint32_t v = uint32_t(r) << 16 | uint32_t(g) << 8 | b;
     if (g_system_xrgb[i] == v) return;
     g_system_xrgb[i] = v;
+    system_table().set(i, v);
     ++g_system_version;
 }
 
 uint8_t nearest_static_index(uint32_t xrgb) {
-    int best = 0;
-    int32_t best_d = colour_distance(xrgb, kStatic[0]);
-    for (int n = 1; n < kStaticColours && best_d > 0; ++n) {
-        const int32_t d = colour_distance(xrgb, kStatic[n]);
-        if (d < best_d) best_d = d, best = n;
-    }
-    return static_index(best);
+    static const ColourTable statics = table_of(kStatic, kStaticColours);
+    return static_index(statics.nearest(xrgb));
 }
 
 uint8_t nearest_system_index(uint32_t xrgb) {
@@ -81,15 +92,10 @@ uint8_t nearest_system_index(uint32_t xrgb) {
     xrgb &= 0xFFFFFF;
     const uint32_t slot = (xrgb * 2654435761u) >> 20;
     if (c.key[slot] == xrgb) return c.value[slot];
-    int best = 0;
-    int32_t best_d = colour_distance(xrgb, g_system_xrgb[0]);
-    for (int i = 1; i < kSystemColours && best_d > 0; ++i) {
-        const int32_t d = colour_distance(xrgb, g_system_xrgb[i]);
-        if (d < best_d) best_d = d, best = i;
-    }
+    const uint8_t best = uint8_t(system_table().nearest(xrgb));
     c.key[slot] = xrgb;
-    c.value[slot] = uint8_t(best);
-    return uint8_t(best);
+    c.value[slot] = best;
+    return best;
 }
 
 }  // namespace gdi

@@ -48,12 +48,4 @@ uint8_t nearest_static_index(uint32_t xrgb);
 // Nearest entry of the whole system palette (lowest index on ties).
 uint8_t nearest_system_index(uint32_t xrgb);
 
-// Squared RGB distance of two 0x00RRGGBB colours.
-inline int32_t colour_distance(uint32_t a, uint32_t b) {
-    const int32_t dr = int32_t((a >> 16) & 0xFF) - int32_t((b >> 16) & 0xFF);
-    const int32_t dg = int32_t((a >> 8) & 0xFF) - int32_t((b >> 8) & 0xFF);
-    const int32_t db = int32_t(a & 0xFF) - int32_t(b & 0xFF);
-    return dr * dr + dg * dg + db * db;
-}
-
 }  // namespace gdi
