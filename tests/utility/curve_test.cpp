@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <initializer_list>
 
 #include "utility/linear_curve.h"
@@ -82,10 +81,12 @@ TEST(SplineCurve, TwoSamplesGiveTheLineAndFewerAreSafe) {
     EXPECT_EQ(none.value(9), 0);
 }
 
-TEST(SplineCurve, DuplicateKnotsDoNotCrash) {
+// Abscissas that are not strictly ascending are outside what a curve accepts, and its
+// values are then left open; the solve and the search over a zero-width interval must
+// still stay within the arrays, which the sanitizer build checks.
+TEST(SplineCurve, DuplicateKnotsStayWithinTheArraysUnderTheSanitizers) {
     SplineCurve c(floats({0, 0.5f, 0.5f, 1}), floats({0, 1, -1, 0}));
-    const double v = c.value(0.25f);
-    EXPECT_TRUE(std::isnan(v) || std::isfinite(v) || std::isinf(v));
+    for (const float x : {-1.0f, 0.25f, 0.5f, 0.75f, 2.0f}) c.value(x);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <time.h>
 
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -119,11 +121,17 @@ TEST(KzDate, Parse) {
     EXPECT_EQ(kz_Date(String("31-12-1999")).days, eve);
 }
 
-TEST(KzDate, ParseOfOddTextsStaysInsideTheText) {
-    for (const char* t : {"", "-", "12-", "1-2", "abc", "2024", " ", "1-2-3 4", "1-2-3 04:0", "x.y.z", static_cast<const char*>(nullptr)}) {
-        const double d = kz_Date::parse(t);
-        EXPECT_EQ(d, d) << (t ? t : "(null)");  // some number, never a crash
+// Texts of none of the parser's forms give a date that is left open; what holds is that
+// the parser reads nothing past the text. Each text lies in a heap block of its own exact
+// size, so that the sanitizer build reports any read beyond its end.
+TEST(KzDate, OddTextsParseWithinTheTextUnderTheSanitizers) {
+    for (const char* t : {"", "-", "12-", "1-2", "abc", "2024", " ", "1-2-3 4", "1-2-3 04:0", "x.y.z"}) {
+        const size_t size = std::strlen(t) + 1;
+        const std::unique_ptr<char[]> text(new char[size]);
+        std::memcpy(text.get(), t, size);
+        kz_Date::parse(text.get());
     }
+    kz_Date::parse(nullptr);
     EXPECT_EQ(kz_Date::parse("1-2"), kz_Date::from_parts(0, 2, 1, 0, 0, 0));
 }
 
