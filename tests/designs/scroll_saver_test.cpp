@@ -4,10 +4,12 @@
 // budget or a waiting message cuts the slide short; no moves for n = 0; declined spreads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/spread.h"
-#include "designs/gradient_saver.h"
 #include "designs/scroll_saver.h"
 #include "platform/win16/convert.h"
 #include "screen_design_fixture.h"
@@ -162,27 +164,96 @@ TEST_F(ScrollOnPalette, TheWindowSlidesOnAPaletteScreen) {
 
 }  // namespace
 
-// On the spreads the saver builds, over a picture of the gradient design, ticked as the
-// saver ticks it: one tick slides the picture and ends it (the picture moves only when the
-// view window leaves room on both axes, as with seeds 11 and 12).
+// On the spreads the saver builds, over a ground whose every pixel differs from every
+// other, one tick as the saver ticks it: n = trunc(32u) moves of the rectangle under the
+// view window, each by the offsets cut at the screen's edges, as ScrollDC moves pixels
+// inside the clip (0, 0, W - 1, H - 1), the pixels left behind keeping their colours. The
+// picture moves only where the view leaves room on both axes, and stays where it leaves
+// none or where the spread type is declined.
 class ScrollOnRealSpreads : public ScrollSaverTest {
 protected:
     ScrollOnRealSpreads() { width = 320, height = 240; }
+
+    static COLORREF ground_at(int32_t x, int32_t y) { return RGB(x & 255, y & 255, (x >> 8) << 4 | y >> 8); }
+
+    void paint_ground() const {
+        HDC dc = GetDC(swin->hwnd);
+        for (int16_t y = 0; y < height; ++y)
+            for (int16_t x = 0; x < width; ++x) SetPixel(dc, x, y, ground_at(x, y));
+        ReleaseDC(swin->hwnd, dc);
+    }
+
+    struct Slide {
+        int32_t left, top, right, bottom;  // the scrolled rectangle, right and bottom outside it
+        int32_t dx, dy;
+        int32_t moves;
+    };
+
+    // What the design's tick will do, from its view, offsets and next draw.
+    Slide slide_of(const ScrollSaver& s) const {
+        const int32_t W = width, H = height;
+        Random r = s.rand;
+        const int32_t n = int32_t(std::trunc(32 * r.uniform()));
+        const ZoomWindow& v = s.view;
+        Slide m{std::max(0, int32_t(std::trunc(W * (double(v.x_lo) + 1) / 2))),
+                std::max(0, int32_t(std::trunc(H * (double(v.y_lo) + 1) / 2))),
+                std::min(W - 1, int32_t(std::trunc(W * (double(v.x_hi) + 1) / 2))),
+                std::min(H - 1, int32_t(std::trunc(H * (double(v.y_hi) + 1) / 2))),
+                0, 0, 0};
+        if (n == 0) return m;
+        m.dx = int32_t(std::trunc((W * (double(s.x_adj) + 1) / 2 - W / 2) / n));
+        m.dy = int32_t(std::trunc((H * (double(s.y_adj) + 1) / 2 - H / 2) / n));
+        m.dx = std::clamp(m.dx, -m.left, W - 1 - m.right);
+        m.dy = std::clamp(m.dy, -m.top, H - 1 - m.bottom);
+        const bool declined = spread_type >= 8 && spread_type <= 12;
+        m.moves = declined || m.dx == 0 || m.dy == 0 ? 0 : n;
+        return m;
+    }
+
+    // The screen after the slide's moves, from the screen before.
+    std::vector<COLORREF> slid(std::vector<COLORREF> px, const Slide& m) const {
+        const int32_t W = width, clip_r = width - 1, clip_b = height - 1;
+        const int32_t l = m.left, t = m.top, r = std::min(m.right, clip_r), b = std::min(m.bottom, clip_b);
+        for (int32_t k = 0; k < m.moves; ++k) {
+            const std::vector<COLORREF> old = px;
+            for (int32_t y = std::max(0, t + m.dy); y < std::min(clip_b, b + m.dy); ++y)
+                for (int32_t x = std::max(0, l + m.dx); x < std::min(clip_r, r + m.dx); ++x)
+                    px[size_t(y * W + x)] = old[size_t((y - m.dy) * W + x - m.dx)];
+        }
+        return px;
+    }
 };
 
-TEST_F(ScrollOnRealSpreads, OneTickSlidesThePicture) {
-    for (int32_t seed = 1; seed <= 12; ++seed) {
+TEST_F(ScrollOnRealSpreads, OneTickSlidesThePictureWhereTheViewLeavesRoom) {
+    int moved = 0, stayed = 0;
+    for (int32_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
         app.rand.set_seed(seed);
         spread_life = 0;
-        {
-            GradientSaver g;
-            painting_ticks(g, 20);
-        }
-        snapshot("scroll_real_before_" + std::to_string(seed));
         ScrollSaver s;
         s.step_delay = 0;
-        EXPECT_EQ(painting_ticks(s, 5), 1) << seed;
-        EXPECT_EQ(objects_left, 0) << seed;
+        s.ic = 1000000000;  // the budget outlasts every slide
+        spread_life = 1000000000;
+        paint_ground();
+        const std::vector<COLORREF> before = screen();
+        const Slide m = slide_of(s);
+        EXPECT_EQ(painting_ticks(s, 5), 1);
+        EXPECT_EQ(objects_left, 0);
+        const std::vector<COLORREF> after = screen();
+        const std::vector<COLORREF> expected = slid(before, m);
+        int32_t wrong = 0;
+        for (size_t i = 0; i < after.size(); ++i) wrong += after[i] != expected[i];
+        EXPECT_EQ(wrong, 0) << "box " << m.left << "," << m.top << " " << m.right << "," << m.bottom << " by "
+                            << m.dx << "," << m.dy << " x " << m.moves;
+        if (m.moves > 0) {
+            EXPECT_NE(after, before);
+            ++moved;
+        } else {
+            EXPECT_EQ(after, before);
+            ++stayed;
+        }
         snapshot("scroll_real_" + std::to_string(seed));
     }
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(stayed, 0);
 }
