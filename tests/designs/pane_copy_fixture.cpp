@@ -86,6 +86,13 @@ void PaneCopyTest::paint_picture() {
     ReleaseDC(swin->hwnd, dc);
 }
 
+void PaneCopyTest::paint_checker() {
+    HDC dc = GetDC(swin->hwnd);
+    for (int16_t y = 0; y < height; ++y)
+        for (int16_t x = 0; x < width; ++x) SetPixel(dc, x, y, (x + y) % 2 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    ReleaseDC(swin->hwnd, dc);
+}
+
 Pane& PaneCopyTest::one_pane(const PaneCopySaver& s, int16_t left, int16_t top, int16_t right, int16_t bottom) {
     clear_panes();
     Pane* p = new_pane(left, top, right, bottom, 0, 0, s.layout);

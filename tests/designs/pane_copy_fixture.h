@@ -24,6 +24,8 @@ protected:
     void paint_positions();
     // Colour bands across, a checker of blue and rings: a picture for the eye.
     void paint_picture();
+    // A checker of one-pixel squares, black and white.
+    void paint_checker();
     // The spread replaced by one unmirrored pane of the design's layout.
     static Pane& one_pane(const PaneCopySaver& s, int16_t left, int16_t top, int16_t right, int16_t bottom);
 

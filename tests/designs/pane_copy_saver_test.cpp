@@ -211,34 +211,51 @@ TEST_F(PaneCopyTest, TheSpreadTypeElevenIsDeclined) {
     EXPECT_EQ(spread_life, 0);
 }
 
-// Every variant on a real spread of mirrored panes: the picture changes, the picture ends
-// by itself, and the design leaves no GDI object behind.
+// Every variant on a real spread over a one-pixel checker of black and white, both exact on
+// either screen: the remaps read the grab through its scale (W/2 - 1) / (W/2), which on
+// this ground lands some pixels on the other colour; the ramps interpolate values no
+// checker holds; the tiles and the nested copies shrink it. So every variant must change
+// pixels, the picture ends by itself, and the design leaves no GDI object behind.
+// What the Parts let draw nothing is pinned: the cells of the shape variants are pixels
+// (a random shape kind may be too small for its panes), the scatter works on the whole
+// area in pixels (so it clears its panes with the brush first), and the shading lightens
+// every pixel alike by a centre of 0.9 without radius, which turns black into grey 206.
 class PaneCopySweep : public PaneCopyTest {
 protected:
     PaneCopySweep() {
         width = 320;
         height = 240;
     }
+    static void pin(PaneCopySaver& s) {
+        const int16_t v = s.variant;
+        if (v == 2 || v == 3 || v == 4 || v == 6 || v == 7 || v == 12) {
+            s.dt = 0;
+            s.pw = s.ph = 1;
+        }
+        if (v == 7) s.at = 0;
+        if (v == 11) {
+            s.shade_both = 1;
+            s.shade_steps = 0;
+            s.shade_centre = 0.9f;
+            s.shade_radius = 0;
+        }
+    }
     void sweep(const std::string& depth_name) {
-        std::vector<int16_t> unchanged;
-        paint_picture();
-        snapshot("pane_copy_" + depth_name + "_picture");
         for (int16_t v = 0; v <= 12; ++v) {
             SCOPED_TRACE(testing::Message() << "variant " << v);
-            paint_picture();
+            paint_checker();
             const auto before = screen_copy();
             const int32_t live = gdi_testing::live_objects();
             auto s = make(v);
             ASSERT_TRUE(s);
+            pin(*s);
             backdrop_armed = 1;
             EXPECT_LT(run(*s), 20);
             EXPECT_LE(s->ic, 0);
             EXPECT_EQ(s->grabbed, 0);
             EXPECT_EQ(s->pane, nullptr);
             EXPECT_NE(s->mem_dc, 0);
-            // A random design may rework its picture too gently to show on a palette, or
-            // through a shape kind too small for its panes; most do not.
-            if (changed_since(before) == 0) unchanged.push_back(v);
+            EXPECT_GT(changed_since(before), 0);
             if (v == 2 || v == 6) {
                 EXPECT_EQ(backdrop_armed, 0);
             }
@@ -246,7 +263,6 @@ protected:
             s.reset();
             EXPECT_EQ(gdi_testing::live_objects(), live);
         }
-        EXPECT_LE(unchanged.size(), 2u) << testing::PrintToString(unchanged);
     }
 };
 
