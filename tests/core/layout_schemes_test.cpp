@@ -331,8 +331,7 @@ void render_panes(HDC dc, const Screen& s) {
 }
 
 TEST_F(SchemeTest, PicturesOfEverySchemeAndType) {
-    const std::filesystem::path dir = std::filesystem::current_path() / "core_schemes";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = picture_dir();
     for (const Screen& s : {screens[0], screens[2]}) {
         gdi_testing::ScreenDc dc(s.width, s.height, 24);
         for (int16_t scheme = 0; scheme <= 11; ++scheme) {

@@ -1,7 +1,5 @@
 #include "core/pane_painters_fixture.h"
 
-#include <filesystem>
-
 #include "app/saver_win.h"
 #include "core/panes.h"
 #include "core/spread.h"
@@ -152,9 +150,7 @@ int32_t PaintingTest::lit_count(const Rect& within) {
 }
 
 std::string PaintingTest::save_png(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "painting";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / (name + ".png")).string();
+    const std::string path = (picture_dir() / (name + ".png")).string();
     gdi_testing::save_screen_png(path.c_str());
     return path;
 }

@@ -81,7 +81,7 @@ protected:
     // none is lit.
     static Rect lit_box(const Rect& within);
     static int32_t lit_count(const Rect& within);
-    // The screen as PNG under the build directory's painting/ folder; answers the path.
+    // The screen as a PNG in the picture folder (picture_dir); answers the path.
     static std::string save_png(const std::string& name);
 
     PaintWindow* window = nullptr;

@@ -1,7 +1,7 @@
 // Whole pictures: a design that walks a warped point and paints a shape at every step, for
-// some ticks, in a spread of mirrored panes. Each picture is written as a PNG under the
-// build directory's painting/ folder; the test checks that it is neither empty nor noise
-// and that the panes mirror one another.
+// some ticks, in a spread of mirrored panes. Each picture is written as a PNG into the
+// picture folder (MIROVANT_CORE_SNAPSHOTS, or one in the temporary directory); the test
+// checks that it is neither empty nor noise and that the panes mirror one another.
 #include <gtest/gtest.h>
 
 #include <cstdio>

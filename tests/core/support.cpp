@@ -1,5 +1,6 @@
 #include "core/support.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include "app/saver_globals.h"
@@ -99,6 +100,15 @@ void quiet(Saver& s) {
     s.bounce = 0;
     s.rotation_mode = 0;
     s.step_delay = 0;
+}
+
+std::filesystem::path picture_dir() {
+    const char* named = std::getenv("MIROVANT_CORE_SNAPSHOTS");
+    const std::filesystem::path dir =
+        named && *named ? std::filesystem::path(named) : std::filesystem::temp_directory_path() / "mirovant-core-pictures";
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    return dir;
 }
 
 void CoreTest::use_screen(const Screen& s) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ Pane* add_pane(int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t
 
 // Keeps a design's steps from changing its colour, pen width or palette and from waiting.
 void quiet(Saver& s);
+
+// The folder the picture tests write their PNGs into, made when missing: the one that
+// MIROVANT_CORE_SNAPSHOTS names, else "mirovant-core-pictures" in the temporary directory.
+std::filesystem::path picture_dir();
 
 // Designs are built in the tests (after SetUp), never as fixture members: their base
 // constructor reads the saver window and may draw a spread.

@@ -6,10 +6,10 @@
 #     chosen with their mnemonics and saved with Enter.
 #  3. "mirovant /a" sets a password; "mirovant /s" then asks for it on a key: a wrong one
 #     lets the saver run on, the right one ends the run.
-# The screenshots stay in <build dir>/e2e-keys-under-x. Args: program, build dir.
+# The screenshots stay in $MIROVANT_E2E_SNAPSHOTS/e2e-keys-under-x when that names a folder,
+# else they go with the run's temporary folder. Args: program, build dir.
 set -euo pipefail
 program=$(readlink -f "$1")
-shots=$(readlink -f "$2")/e2e-keys-under-x
 if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
   echo "xvfb-run or xdotool missing: skipped"
   exit 0
@@ -19,11 +19,12 @@ if [[ -z ${KEYS_UNDER_X:-} ]]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   export KEYS_UNDER_X=1 KEYS_WORK=$work
-  rm -rf "$shots"
   exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"
 fi
 
 work=$KEYS_WORK
+shots=${MIROVANT_E2E_SNAPSHOTS:-$work}/e2e-keys-under-x
+rm -rf "$shots"
 export MIROVANT_BACKEND=sdl MIROVANT_CLOCK=real
 unset MIROVANT_SCREEN MIROVANT_DEPTH
 export MIROVANT_WINDOWS_DIR=$work/windows TEMP=$work/temp

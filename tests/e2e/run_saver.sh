@@ -3,7 +3,8 @@
 # and paints pictures (of six screenshots a second apart, some show several colours and
 # they change), then a mouse move and, in a second run, a key press wake it and it exits
 # with code 0.
-# The screenshots stay in <build dir>/e2e-run-saver. Args: program, build dir.
+# The screenshots stay in $MIROVANT_E2E_SNAPSHOTS/e2e-run-saver when that names a folder,
+# else they go with the run's temporary folder. Args: program, build dir.
 set -euo pipefail
 program=$1
 build_dir=$2
@@ -17,11 +18,11 @@ if [ "${3:-}" != --inside ]; then
   exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$program" "$build_dir" --inside
 fi
 
-shots="$build_dir/e2e-run-saver"
-rm -rf "$shots"
-mkdir -p "$shots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+shots=${MIROVANT_E2E_SNAPSHOTS:-$work}/e2e-run-saver
+rm -rf "$shots"
+mkdir -p "$shots"
 mkdir -p "$work/windows" "$work/temp"
 # A known version (no first run, so no safe mode): every design of the build may draw.
 printf '[Screen Saver.Mirovant]\r\nversion=4.0.3.7\r\nimage stretch=yes\r\n' >"$work/windows/control.ini"
@@ -86,4 +87,4 @@ run() {
 
 run mouse 17 mouse
 run key 23 key
-echo "screenshots in $shots"
+if [ -n "${MIROVANT_E2E_SNAPSHOTS:-}" ]; then echo "screenshots in $shots"; fi
