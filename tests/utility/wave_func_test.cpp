@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "run_rand.h"
@@ -49,6 +50,69 @@ TEST_F(WaveFuncTest, OneAttemptDrawsInTheOrderGiven) {
         EXPECT_GE(w.cols, 1);
         EXPECT_LE(w.cols, 10);
         for (int i = 0; i < w.rows; ++i) EXPECT_LE(std::fabs(w.amp(i, w.cols - 1)), 1.0f);
+    }
+}
+
+// A wave function worked from its steps, drawing from a generator of the run's seed: the
+// mode, the column and row counts, then per term its amplitude, frequency scale and
+// frequency, phase, the harmonic rounding (with a coin for an amplitude rounded to 0) and
+// the last amplitude of the row; all drawn again while no frequency exceeds 1. What earlier
+// attempts left outside the rows and columns in use stays.
+struct ModelWave {
+    int16_t mode = 0, cols = 0, rows = 0;
+    float amp[10][10] = {}, freq[10][10] = {}, phi[10][10] = {};
+};
+
+ModelWave model_wave(Random& r, int16_t harmonic) {
+    ModelWave m;
+    float maxf = 0;
+    do {
+        m.mode = r.uniform() < 0.5 ? 1 : 0;
+        m.cols = int16_t(r.range(10, 3) + 1);
+        m.rows = int16_t(r.range(10, 3) + 1);
+        maxf = 0;
+        const bool h = harmonic != 0 && r.uniform() < 0.7;
+        for (int i = 0; i < m.rows; ++i)
+            for (int j = 0; j < m.cols; ++j) {
+                float a = float((2 * r.uniform() - 1) * 10);
+                const int k = r.range(30, 4) + 1;
+                float f = float(r.uniform() * k);
+                float p = float((2 * r.uniform() - 1) * 3.141592653589793);
+                if (h) {
+                    a = float(std::floor(double(a) + 0.5));
+                    if (a == 0) a = std::trunc(2 * r.uniform()) != 0 ? 1.0f : -1.0f;
+                    f = std::max(1.0f, float(std::floor(double(f) + 0.5)));
+                    p = 0;
+                }
+                maxf = std::max(maxf, f);
+                if (j == m.cols - 1) a = float(2 * r.uniform() - 1);
+                m.amp[i][j] = a;
+                m.freq[i][j] = f;
+                m.phi[i][j] = p;
+            }
+    } while (!(maxf > 1));
+    return m;
+}
+
+TEST_F(WaveFuncTest, ConstructionDrawsInTheOrderOfItsSteps) {
+    for (const int16_t harmonic : {0, 1}) {
+        for (int32_t seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " harmonic " << harmonic);
+            test::RunRand run(seed);
+            Random r(run.rand);
+            const ModelWave m = model_wave(r, harmonic);
+            const WaveFunc w(harmonic);
+            EXPECT_EQ(w.mode, m.mode);
+            EXPECT_EQ(w.cols, m.cols);
+            ASSERT_EQ(w.rows, m.rows);
+            for (int i = 0; i < 10; ++i)
+                for (int j = 0; j < 10; ++j) {
+                    ASSERT_EQ(w.amp(i, j), m.amp[i][j]) << i << "," << j;
+                    ASSERT_EQ(w.freq(i, j), m.freq[i][j]) << i << "," << j;
+                    ASSERT_EQ(w.phi(i, j), m.phi[i][j]) << i << "," << j;
+                }
+            EXPECT_EQ(run.rand.next(), r.next());
+        }
     }
 }
 
