@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <sstream>
+#include <vector>
 
 #include "run_rand.h"
 #include "support.h"
@@ -158,6 +160,113 @@ TEST(Formula, ConstructionInvariants) {
             EXPECT_EQ(c->xs[n - 1], 1);
             EXPECT_EQ(c->ys[n - 2], c->ys[0]);
             for (int k = 1; k < n; ++k) EXPECT_LE(c->xs[k - 1], c->xs[k]);
+        }
+    }
+}
+
+// A formula worked from its steps on a generator of the same seed: the two constants, four
+// curves (knots at growing sums of draws up to 1, a value drawn at each, the second-to-last
+// repeating the first), the Fourier terms, amplitude then phase, the coin that clears the
+// phases, then per program its length, its opening, its opcodes (4 drawn again unless
+// allowed), one draw for each opcode 4 of the trial run, and the two-operand opcodes
+// appended while the trial run leaves more than one value. The stack depth of the trial run
+// follows from the opcodes alone.
+struct ModelCurve {
+    std::vector<float> xs, ys;
+};
+
+struct ModelFormula {
+    float c0 = 0, c1 = 0;
+    ModelCurve curves[4];
+    int16_t terms = 0;
+    std::vector<float> amp[3], phase[3];
+    std::vector<int16_t> ops[3];
+};
+
+ModelCurve model_curve(Random& r) {
+    ModelCurve c;
+    c.xs.push_back(-1);
+    for (double s = 0; s < 1;) {
+        s += r.uniform();
+        c.xs.push_back(float(std::min(s, 1.0)));
+    }
+    for (size_t k = 0; k < c.xs.size(); ++k) c.ys.push_back(float(2 * r.uniform() - 1));
+    c.ys[c.ys.size() - 2] = c.ys[0];
+    return c;
+}
+
+int model_depth(const std::vector<int16_t>& ops, float c1) {
+    int depth = 0;
+    for (const int16_t op : ops) {
+        if (op == 0 || op == 1 || op == 2 || op == 4 || (op == 3 && c1 != 0)) ++depth;
+        const bool two_operand = (op >= 8 && op <= 12) || op == 19;
+        if (two_operand && depth >= 2) --depth;
+    }
+    return depth;
+}
+
+ModelFormula model_formula(Random& r, bool allow_random) {
+    const double pi = 3.141592653589793;
+    ModelFormula m;
+    m.c0 = float(2 * r.uniform() - 1);
+    m.c1 = float(2 * r.uniform() - 1);
+    for (ModelCurve& c : m.curves) c = model_curve(r);
+    m.terms = int16_t(std::trunc(100 * r.uniform()) + 2);
+    for (int p = 0; p < 3; ++p)
+        for (int k = 0; k < m.terms; ++k) {
+            m.amp[p].push_back(float((2 * r.uniform() - 1) / std::sqrt(k + 1)));
+            m.phase[p].push_back(float((2 * r.uniform() - 1) * pi));
+        }
+    if (std::trunc(2 * r.uniform()) != 0)
+        for (auto& row : m.phase) std::fill(row.begin(), row.end(), 0.0f);
+    for (auto& ops : m.ops) {
+        const int length = int(std::trunc(19 * r.uniform())) + 3;
+        if (std::trunc(2 * r.uniform()) != 0) ops = {0, 1};
+        else ops = {1, 0};
+        while (int(ops.size()) < length) {
+            int16_t op;
+            do op = int16_t(std::trunc(26 * r.uniform()));
+            while (op == 4 && !allow_random);
+            ops.push_back(op);
+        }
+        for (const int16_t op : ops)
+            if (op == 4) r.next();
+        for (int depth = model_depth(ops, m.c1); depth > 1 && ops.size() < 22; --depth)
+            ops.push_back(int16_t(std::trunc(5 * r.uniform()) + 8));
+    }
+    return m;
+}
+
+void expect_curve(const LinearCurve& c, const ModelCurve& m) {
+    ASSERT_EQ(c.xs.count, m.xs.size());
+    for (size_t k = 0; k < m.xs.size(); ++k) {
+        EXPECT_EQ(c.xs[int32_t(k)], m.xs[k]) << k;
+        EXPECT_EQ(c.ys[int32_t(k)], m.ys[k]) << k;
+    }
+}
+
+TEST(Formula, ConstructionDrawsInTheOrderOfItsSteps) {
+    for (const int16_t allow_random : {0, 1}) {
+        for (int32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " allow_random " << allow_random);
+            test::RunRand run(seed, true);
+            Random gen(seed * 7919), model_gen(seed * 7919);
+            const Formula f(gen, allow_random);
+            const ModelFormula m = model_formula(model_gen, allow_random != 0);
+            EXPECT_EQ(f.c0, m.c0);
+            EXPECT_EQ(f.c1, m.c1);
+            const LinearCurve* curves[] = {f.lin0.get(), f.lin1.get(), f.spline0.get(), f.spline1.get()};
+            for (int i = 0; i < 4; ++i) expect_curve(*curves[i], m.curves[i]);
+            ASSERT_EQ(f.terms, m.terms);
+            for (int16_t p = 0; p < 3; ++p) {
+                for (int16_t k = 0; k < m.terms; ++k) {
+                    ASSERT_EQ(f.fourier_amp(p, k), m.amp[p][size_t(k)]) << p << "," << k;
+                    ASSERT_EQ(f.fourier_phase(p, k), m.phase[p][size_t(k)]) << p << "," << k;
+                }
+                ASSERT_EQ(f.lengths[p], int16_t(m.ops[p].size())) << "program " << p;
+                for (int16_t j = 0; j < f.lengths[p]; ++j) EXPECT_EQ(f.ops(p, j), m.ops[p][size_t(j)]) << p << "," << j;
+            }
+            EXPECT_EQ(gen.next(), model_gen.next());
         }
     }
 }
