@@ -472,5 +472,60 @@ TEST_F(ShapeKindsTest, BrushStrokesRunByTheBrightnessOfTheirColour) {
     }
 }
 
+// Kind 36 in four panes, two of them mirrored: for each pane in list order and each
+// segment of the outline in order, one draw Random::range(2 spread + 1, 2) of the design's
+// generator chooses the palette entry k = draw + i0 - spread of the segment. The outline
+// here is a square, made already and not warped, so each segment is one edge of the pane's
+// square: the top, right, bottom and left edges, with the flips of the pane exchanging left
+// and right or top and bottom; the middle pixel of each edge shows its entry.
+TEST_F(ShapeKindsTest, OutlineSegmentsTakeOneDrawEachPaneByPane) {
+    for (int32_t palette_seed = 1; palette_seed < 50 && (palette_seed == 1 || !display.palette->palette_mode);
+         ++palette_seed)
+        use_screen(320, 240, 8, palette_seed);
+    ASSERT_TRUE(display.palette->palette_mode);
+    const Palette& palette = *display.palette;
+    Saver s;
+    predictable(s);
+    mirrored_layout(s, 2, 2);
+    s.cr[8] = 0.9f;  // spread trunc(0.9 x 8 + 1) = 8
+    s.colour = Colour(palette.colour(100));
+    s.outline_on = 0;
+    s.outline_made = 1;
+    const float square_x[] = {-1, 1, 1, -1}, square_y[] = {-1, -1, 1, 1};
+    s.outline_x = Array<float>(4);
+    s.outline_y = Array<float>(4);
+    for (int16_t i = 0; i < 4; ++i) {
+        s.outline_x[i] = square_x[i];
+        s.outline_y[i] = square_y[i];
+    }
+    const int16_t spread = 8, i0 = palette.index_of(s.colour.value), size = palette.size;
+    Random model = s.rand;
+    with_dc(s, [&] {
+        clear(s);
+        draw_shape(s, 36, 60, 60, 0, 0, -1, &s.colour);
+        ListIter<Pane*> it(panes);
+        for (it.to_first(); it.cur; it++) {
+            const Pane& p = *it.cur->value;
+            const Rect box = lit_box(Rect(p.left, p.top, p.right, p.bottom));
+            ASSERT_GT(box.right - box.left, 8);
+            ASSERT_GT(box.bottom - box.top, 8);
+            const int16_t mx = int16_t((box.left + box.right) / 2), my = int16_t((box.top + box.bottom) / 2);
+            const POINT top{mx, box.top}, bottom{mx, box.bottom}, left{box.left, my}, right{box.right, my};
+            const POINT edges[4] = {p.flip_y ? bottom : top, p.flip_x ? left : right, p.flip_y ? top : bottom,
+                                    p.flip_x ? right : left};
+            for (int i = 0; i < 4; ++i) {
+                int32_t k = model.range(uint16_t(2 * spread + 1), 2) + i0 - spread;
+                if (k < 0) k += size;
+                k %= size;
+                const PALETTEENTRY& e = palette.entry(uint16_t(k));
+                EXPECT_EQ(gdi_testing::screen_colour(int16_t(edges[i].x), int16_t(edges[i].y)) & 0xFFFFFF,
+                          RGB(e.peRed, e.peGreen, e.peBlue))
+                    << "pane " << p.left << "," << p.top << " segment " << i;
+            }
+        }
+    });
+    EXPECT_EQ(s.rand.next(), model.next());
+}
+
 }  // namespace
 }  // namespace core_test
