@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/kernel/write_temporaries.h"
+
 namespace kernel {
 namespace {
 
@@ -72,8 +74,9 @@ bool write_file_atomically(const std::string& path, std::string_view text) {
     const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
 
+    const WriteTemporaries temporaries(dir, name);  // removes the leftovers of earlier writes
     TempFile tmp;
-    std::string pattern = dir + "." + name + ".XXXXXX";
+    std::string pattern = temporaries.pattern();
     tmp.fd = ::mkostemp(pattern.data(), O_CLOEXEC);  // mode 0600
     if (tmp.fd < 0) return false;
     tmp.path = pattern;

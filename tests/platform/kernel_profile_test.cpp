@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -193,6 +196,60 @@ TEST_F(Profile, CreatesTheWindowsDirectoryAndPrivateFiles) {
     EXPECT_EQ(win.read("win.ini"), "[Desktop]\r\nPattern=(None)\r\n");
     char buf[16];
     EXPECT_EQ(GetProfileString("desktop", "pattern", "", buf, sizeof buf), 6);
+}
+
+TEST_F(Profile, LeftoversOfACrashedWriteGoAtTheFilesNextWrite) {
+    win.write("control.ini", "[s]\r\nk=1\r\n");
+    fs::create_directories(win.root() + "/elsewhere");
+    std::ofstream(win.root() + "/elsewhere/target") << "precious";
+    auto plant = [&](const std::string& name) { std::ofstream(win.path(name)) << "password=$argon2id$old"; };
+    // Exactly "." + the file's name + "." + six letters or digits, a regular file of ours.
+    const char* leftovers[] = {".control.ini.AbC123", ".control.ini.zzzzzz", ".control.ini.000000"};
+    const char* kept[] = {".control.ini.AbC12", ".control.ini.AbC1234", ".control.ini.AbC-12", ".control.ini.",
+                          "control.ini.AbC123", ".CONTROL.INI.AbC123", ".control.ini.AbC123~", ".mirovant.ini.AbC123",
+                          "x.control.ini.AbC123"};
+    for (const char* n : leftovers) plant(n);
+    for (const char* n : kept) plant(n);
+    fs::create_directory(win.path(".control.ini.Dir123"));
+    fs::create_symlink(win.root() + "/elsewhere/target", win.path(".control.ini.Link12"));
+    std::ofstream(win.root() + "/.control.ini.Near12") << "beside the Windows directory";
+    // Another user's file of the pattern stays (only root can plant one).
+    plant(".control.ini.Other1");
+    struct stat other {};
+    const bool foreign = ::chown(win.path(".control.ini.Other1").c_str(), 65534, 65534) == 0 &&
+                         ::stat(win.path(".control.ini.Other1").c_str(), &other) == 0 && other.st_uid != ::geteuid();
+    if (!foreign) fs::remove(win.path(".control.ini.Other1"));
+
+    EXPECT_TRUE(WritePrivateProfileString("s", "k", "2", "control.ini"));
+    for (const char* n : leftovers) EXPECT_FALSE(fs::exists(win.path(n))) << n;
+    for (const char* n : kept) EXPECT_TRUE(fs::exists(win.path(n))) << n;
+    EXPECT_TRUE(fs::is_directory(win.path(".control.ini.Dir123")));
+    EXPECT_TRUE(fs::is_symlink(win.path(".control.ini.Link12")));
+    EXPECT_EQ(fs::file_size(win.root() + "/elsewhere/target"), 8u);  // "precious"
+    EXPECT_TRUE(fs::exists(win.root() + "/.control.ini.Near12"));
+    if (foreign) {
+        EXPECT_TRUE(fs::exists(win.path(".control.ini.Other1")));
+    }
+    EXPECT_EQ(get("s", "k"), "2");
+
+    // The other file's leftovers go at its own write.
+    EXPECT_TRUE(WritePrivateProfileString("votes", "sv", "1", "mirovant.ini"));
+    EXPECT_FALSE(fs::exists(win.path(".mirovant.ini.AbC123")));
+}
+
+TEST_F(Profile, TheTemporaryFileOfAWriteInProgressIsNoLeftover) {
+    win.write("control.ini", "[s]\r\nk=1\r\n");
+    const std::string live = win.path(".control.ini.Live12");
+    std::ofstream(live) << "being written";
+    // A write in progress holds the directory under a shared lock.
+    const int dir = ::open(win.dir().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(dir, LOCK_SH), 0);
+    EXPECT_TRUE(WritePrivateProfileString("s", "k", "2", "control.ini"));
+    EXPECT_TRUE(fs::exists(live));
+    ::close(dir);  // that write is over: what it left is a leftover now
+    EXPECT_TRUE(WritePrivateProfileString("s", "k", "3", "control.ini"));
+    EXPECT_FALSE(fs::exists(live));
+    EXPECT_EQ(get("s", "k"), "3");
 }
 
 TEST_F(Profile, PathsWithADirectoryAreUsedAsGiven) {
