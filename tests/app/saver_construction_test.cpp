@@ -3,18 +3,21 @@
 // design; and its destruction.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
 #include "core/pane.h"
 #include "saver_run_fixture.h"
+#include "support/quiet_regex.h"
 #include "utility/app_hooks.h"
 
 namespace {
 
 using saver_test::known_version;
 using saver_test::SaverRun;
+using saver_test::trace_lines;
 
 class Construction : public SaverRun {
 protected:
@@ -167,6 +170,44 @@ TEST_F(Construction, TheSpreadOfATracedSeedIsBuiltAgain) {
         EXPECT_EQ(pane_corners(), traced);
         EXPECT_EQ(spread_type, type);
     });
+}
+
+TEST_F(Construction, ALaterSpreadComesBackFromItsTraceLines) {
+    // A traced run in which every design builds a spread of its own, until the picture
+    // counter is past the first pictures (the layout schemes weigh those apart).
+    settings(known_version);
+    start("/s -r 9 -l -d");
+    while (duration_total < 4) {
+        spread_life = 0;
+        swin->next_saver();
+    }
+    const std::vector<PaneCorners> traced = pane_corners();
+    const int16_t type = spread_type;
+    // The design's line ends with the spread seed and life; the change line just above it
+    // ends with the picture counter in force while the design drew.
+    const std::regex change(R"(.*, 16b, \d+, (\d+), \d+ x \d+, \d+, \d+, (\d+))");
+    const std::regex printed(R"(.* -b(\d+) -u(-?\d+))");
+    std::string run_seed, counter, counter_above, spread, life;
+    std::smatch m;
+    for (const std::string& line : trace_lines(read_temp("trace.txt"))) {
+        if (std::regex_match(line, m, change)) {
+            run_seed = m[1];
+            counter = m[2];
+        } else if (std::regex_match(line, m, printed)) {
+            spread = m[1];
+            life = m[2];
+            counter_above = counter;
+        }
+    }
+    EXPECT_EQ(run_seed, "9");
+    EXPECT_EQ(counter_above, std::to_string(duration_total));
+    EXPECT_EQ(spread, std::to_string(spread_seed));
+    delete swin;
+
+    const std::string replay = "/s -r " + run_seed + " -g " + counter_above + " -b " + spread + " -u " + life;
+    start(replay.c_str());
+    EXPECT_EQ(pane_corners(), traced) << replay;
+    EXPECT_EQ(spread_type, type);
 }
 
 TEST_F(Construction, ReplaysRefuseImpossibleValuesAndGiveWayToInput) {
