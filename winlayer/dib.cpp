@@ -1,5 +1,7 @@
 #include "winlayer/dib.h"
 
+#include <vector>
+
 #include "platform/win16.h"
 #include "winlayer/dc.h"
 
@@ -8,13 +10,19 @@ namespace {
 constexpr uint32_t file_header_bytes = 14;
 constexpr uint32_t core_header_bytes = 12;
 constexpr uint32_t info_header_bytes = 16;
-constexpr uint32_t colours_used_end = 36;  // an information header this long holds the colour count
+// An information header this long holds its compression, its pixels' size, its colour count.
+constexpr uint32_t compression_end = 20;
+constexpr uint32_t image_size_end = 24;
+constexpr uint32_t colours_used_end = 36;
 constexpr UINT piece_bytes = 32768;
 constexpr int32_t max_side = 32767;
 
 uint16_t read16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 uint32_t read32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+void write32(uint8_t* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> 8 * i);
 }
 
 bool drawable_bit_count(uint16_t bits) {
@@ -107,13 +115,32 @@ const uint8_t* Dib::bits() const {
     return offset <= loaded ? header + offset : nullptr;
 }
 
+uint32_t Dib::compression() const {
+    return !core() && uint32_t(header_size()) >= compression_end ? read32(header + 16) : BI_RGB;
+}
+
 int16_t Dib::draw(Dc& dc, int16_t x, int16_t y) const {
     if (!ok) return 0;
     const int32_t w = width(), h = height();
     if (w < 1 || w > max_side || h < 1 || h > max_side || !drawable_bit_count(bit_count())) return 0;
-    if (!core() && header_size() >= 20 && read32(header + 16) != BI_RGB) return 0;
-    const uint64_t stride = (uint64_t(w) * bit_count() + 31) / 32 * 4;
-    if (bits_offset() + stride * uint64_t(h) > loaded) return 0;
-    return SetDIBitsToDevice(dc.hdc, x, y, int16_t(w), int16_t(h), 0, 0, 0, UINT(h), bits(),
-                             reinterpret_cast<const BITMAPINFO*>(header), DIB_RGB_COLORS);
+    const uint8_t* pixels = bits();
+    if (!pixels) return 0;
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(header);
+    const uint32_t method = compression();
+    if (method == BI_RGB) {
+        const uint64_t stride = (uint64_t(w) * bit_count() + 31) / 32 * 4;
+        if (bits_offset() + stride * uint64_t(h) > loaded) return 0;
+        return SetDIBitsToDevice(dc.hdc, x, y, int16_t(w), int16_t(h), 0, 0, 0, UINT(h), pixels, info,
+                                 DIB_RGB_COLORS);
+    }
+    const bool rle = (method == BI_RLE8 && bit_count() == 8) || (method == BI_RLE4 && bit_count() == 4);
+    if (!rle || uint32_t(header_size()) < image_size_end) return 0;
+    // The stream runs to the header's image size, held to the bytes loaded (all of them when
+    // the size is 0): a copy of the header and table says so to the drawing call.
+    const uint32_t left = uint32_t(loaded - bits_offset());
+    const uint32_t stated = read32(header + 20);
+    std::vector<uint8_t> copy(static_cast<const uint8_t*>(header), pixels);
+    write32(copy.data() + 20, stated && stated < left ? stated : left);
+    return SetDIBitsToDevice(dc.hdc, x, y, int16_t(w), int16_t(h), 0, 0, 0, UINT(h), pixels,
+                             reinterpret_cast<const BITMAPINFO*>(copy.data()), DIB_RGB_COLORS);
 }

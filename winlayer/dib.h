@@ -5,7 +5,8 @@
 //
 // Files come from a directory the user names, so nothing in them is trusted: a file that
 // is shorter than it says, or whose header does not fit in the bytes it holds, is refused
-// when loaded; one whose pixels would reach past its bytes loads but draws nothing.
+// when loaded; an uncompressed one whose pixels would reach past its bytes loads but draws
+// nothing, and a compressed one draws what its bytes hold.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +33,11 @@ public:
     // or when the table reaches past the loaded bytes.
     const uint8_t* bits() const;
     // SetDIBitsToDevice of the whole bitmap with its top-left corner at (x, y); answers the
-    // scan lines drawn. Nothing for an empty Dib, for a bitmap that cannot be drawn
-    // uncompressed at 1, 4, 8, 16, 24 or 32 bits per pixel with a size of 1..32767 each
-    // way, or for one whose pixel rows would reach past the loaded bytes.
+    // scan lines drawn. Bitmaps are bottom-up, 1..32767 pixels each way, uncompressed at 1,
+    // 4, 8, 16, 24 or 32 bits per pixel or run-length compressed at 8 or 4 (the stream runs
+    // to the header's image size or the loaded bytes, whichever ends first). Nothing for an
+    // empty Dib, for any other bitmap, or for an uncompressed one whose pixel rows would
+    // reach past the loaded bytes.
     int16_t draw(Dc& dc, int16_t x, int16_t y) const;
 
     uint8_t* header = nullptr;  // the loaded data, in the locked block
@@ -43,6 +46,7 @@ public:
 private:
     int16_t core() const;  // the header is the 12-byte core header
     uint16_t bit_count() const;
+    uint32_t compression() const;  // BI_RGB for headers without the field
     // Colour-table entries and the bytes of one entry.
     uint32_t table_entries() const;
     uint32_t entry_bytes() const;

@@ -4,13 +4,16 @@
 // or more bytes (4-byte entries; the colour count at offset 32 when the header has it).
 // Pixels of 1, 4 and 8 bits index the colour table; 16 (5-5-5), 24 and 32 bits are blue,
 // green, red. Rows are bottom-up unless the height is negative, each padded to 4 bytes.
-// DIB_RGB_COLORS matches table colours to the DC's palette as PALETTERGB colours would be;
-// DIB_PAL_COLORS tables hold 16-bit indices into that palette.
+// 8- and 4-bit bitmaps may be run-length compressed (BI_RLE8, BI_RLE4: bottom-up only, the
+// stream's length in the header's image size). DIB_RGB_COLORS matches table colours to the
+// DC's palette as PALETTERGB colours would be; DIB_PAL_COLORS tables hold 16-bit indices
+// into that palette. Only the pixels that land inside the DC's clip are converted.
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/dib_rle.h"
 #include "platform/gdi/span_painter.h"
 #include "platform/win16/gdi.h"
 
@@ -22,6 +25,8 @@ struct DibLayout {
     int64_t width = 0, height = 0;  // height > 0
     bool top_down = false;
     int bits = 0;
+    uint32_t compression = BI_RGB;
+    uint32_t image_size = 0;  // bytes of a compressed stream
     int64_t stride = 0;
     const uint8_t* table = nullptr;
     int32_t table_entries = 0;
@@ -44,19 +49,129 @@ bool read_layout(const BITMAPINFO* info, DibLayout& l) {
         l.width = int32_t(read32(h + 4));
         l.height = int32_t(read32(h + 8));
         l.bits = read16(h + 14);
-        if (size >= 20 && read32(h + 16) != BI_RGB) return false;
+        if (size >= 20) l.compression = read32(h + 16);
+        if (size >= 24) l.image_size = read32(h + 20);
         if (size >= 36) used = read32(h + 32);
     } else {
         return false;
     }
     if (l.bits != 1 && l.bits != 4 && l.bits != 8 && l.bits != 16 && l.bits != 24 && l.bits != 32) return false;
     if (l.width <= 0 || l.height == 0) return false;
+    const bool rle = (l.compression == BI_RLE8 && l.bits == 8) || (l.compression == BI_RLE4 && l.bits == 4);
+    if (l.compression != BI_RGB && !(rle && l.height > 0 && l.image_size > 0)) return false;
     l.top_down = l.height < 0;
     l.height = std::abs(l.height);
     l.stride = ((l.width * l.bits + 31) / 32) * 4;
     l.table = h + size;
     l.table_entries = int32_t(used ? std::min<int64_t>(used, 4096) : l.bits <= 8 ? (1 << l.bits) : 0);
     return true;
+}
+
+// The pixel values of the colour table's entries on the DC.
+std::vector<uint32_t> table_colours(Dc& d, const DibLayout& l, UINT usage) {
+    std::vector<uint32_t> colours(size_t(std::max(l.table_entries, 1)), d.physical(PALETTERGB(0, 0, 0)));
+    for (int32_t i = 0; i < l.table_entries; ++i) {
+        if (usage == DIB_PAL_COLORS) {
+            colours[size_t(i)] = d.physical(PALETTEINDEX(read16(l.table + 2 * i)));
+        } else {
+            const uint8_t* e = l.table + int64_t(i) * l.entry_bytes;
+            colours[size_t(i)] = d.physical(PALETTERGB(e[2], e[1], e[0]));
+        }
+    }
+    return colours;
+}
+
+// The pixel value of index i (entry 0 for an index past the table).
+uint32_t table_colour(const std::vector<uint32_t>& colours, uint32_t i) {
+    return i < colours.size() ? colours[i] : colours[0];
+}
+
+// Where the source rectangle lands: DIB rows [r0, r1) and columns [c0, c1) of it lie in the
+// bitmap and the scan lines given, and of those, rows [vr0, vr1) and columns [vc0, vc1) land
+// inside the DC's clip.
+struct Placement {
+    int64_t r0, r1, c0, c1;
+    int64_t vr0 = 0, vr1 = 0, vc0 = 0, vc1 = 0;
+    int64_t x, y, height, src_x, src_y;
+    bool top_down;
+    // The destination row of DIB row r and column of DIB column c.
+    int64_t dest_y(int64_t r) const { return y + (top_down ? r - src_y : src_y + height - 1 - r); }
+    int64_t dest_x(int64_t c) const { return x + c - src_x; }
+};
+
+Placement place(Dc& d, const DibLayout& l, int16_t x, int16_t y, int16_t width, int16_t height, int16_t src_x,
+                int16_t src_y, int64_t first, int64_t last) {
+    Placement p{std::max<int64_t>(src_y, first), std::min<int64_t>(int64_t(src_y) + height, last),
+                std::max<int64_t>(0, src_x), std::min<int64_t>(int64_t(src_x) + width, l.width),
+                0, 0, 0, 0, x, y, height, src_x, src_y, l.top_down};
+    if (p.r0 >= p.r1 || p.c0 >= p.c1) return p;
+    const Box& clip = d.clip().bounds();
+    const int64_t top = clip.top - d.origin_y, bottom = clip.bottom - d.origin_y;
+    const int64_t left = clip.left - d.origin_x, right = clip.right - d.origin_x;
+    p.vc0 = std::max(p.c0, left - x + src_x);
+    p.vc1 = std::min(p.c1, right - x + src_x);
+    // Destination rows [top, bottom) hold DIB rows running up (bottom-up) or down from them.
+    const int64_t ra = l.top_down ? src_y + top - y : src_y + height - (bottom - y);
+    const int64_t rb = l.top_down ? src_y + bottom - y : src_y + height - (top - y);
+    p.vr0 = std::max(p.r0, ra);
+    p.vr1 = std::min(p.r1, rb);
+    if (p.vc0 >= p.vc1 || p.vr0 >= p.vr1) p.vr0 = p.vr1 = p.vc0 = p.vc1 = 0;
+    return p;
+}
+
+// Pixels [c0, c0 + n) of a stored row as pixel values of the DC.
+void convert_row(Dc& d, const DibLayout& l, const uint8_t* p, int64_t c0, int32_t n,
+                 const std::vector<uint32_t>& colours, uint32_t* out) {
+    auto index_colour = [&](uint32_t i) { return table_colour(colours, i); };
+    for (int32_t k = 0; k < n; ++k) {
+        const int64_t c = c0 + k;
+        uint32_t v;
+        switch (l.bits) {
+            case 1: v = index_colour(p[c >> 3] >> (7 - (c & 7)) & 1); break;
+            case 4: v = index_colour(c & 1 ? p[c >> 1] & 15 : p[c >> 1] >> 4); break;
+            case 8: v = index_colour(p[c]); break;
+            case 16: {
+                const uint16_t w = read16(p + 2 * c);
+                const int r5 = w >> 10 & 31, g5 = w >> 5 & 31, b5 = w & 31;
+                v = d.physical(PALETTERGB(BYTE(r5 << 3 | r5 >> 2), BYTE(g5 << 3 | g5 >> 2), BYTE(b5 << 3 | b5 >> 2)));
+                break;
+            }
+            default: {
+                const uint8_t* q = p + c * (l.bits / 8);
+                v = d.physical(PALETTERGB(q[2], q[1], q[0]));
+            }
+        }
+        out[k] = v;
+    }
+}
+
+void draw_rows(Dc& d, const DibLayout& l, const Placement& p, const uint8_t* data, int64_t first,
+               const std::vector<uint32_t>& colours) {
+    const int32_t n = int32_t(p.vc1 - p.vc0);
+    std::vector<uint32_t> row(size_t(std::max(n, 0)));
+    for (int64_t r = p.vr0; r < p.vr1; ++r) {
+        convert_row(d, l, data + (r - first) * l.stride, p.vc0, n, colours, row.data());
+        put_row(d, int32_t(p.dest_x(p.vc0)), int32_t(p.dest_y(r)), row.data(), n);
+    }
+}
+
+// A compressed stream: its lines are DIB rows first, first + 1, ...
+void draw_rle(Dc& d, const DibLayout& l, const Placement& p, const uint8_t* data, int64_t first,
+              const std::vector<uint32_t>& colours) {
+    if (p.vr0 >= p.vr1) return;
+    RleRows rows(data, l.image_size, l.bits == 4, int32_t(l.width), int32_t(l.height - first), int32_t(p.vc0),
+                 int32_t(p.vc1), int32_t(p.vr0 - first), int32_t(p.vr1 - first));
+    std::vector<uint32_t> values;
+    while (rows.next()) {
+        const int64_t r = first + rows.line();
+        for (const Span& s : rows.spans()) {
+            values.resize(size_t(s.right - s.left));
+            const uint8_t* indices = rows.indices() + (s.left - p.vc0);
+            for (size_t k = 0; k < values.size(); ++k)
+                values[k] = table_colour(colours, indices[k]);
+            put_row(d, int32_t(p.dest_x(s.left)), int32_t(p.dest_y(r)), values.data(), int32_t(values.size()));
+        }
+    }
 }
 
 }  // namespace
@@ -67,55 +182,13 @@ int16_t SetDIBitsToDevice(HDC h, int16_t x, int16_t y, int16_t width, int16_t he
     DibLayout l;
     if (!d || !bits || !info || !read_layout(info, l) || width <= 0 || height <= 0) return 0;
     if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS) return 0;
-
-    // The table's colours as pixel values of the DC's surface.
-    std::vector<uint32_t> colours(size_t(std::max(l.table_entries, 1)), d->physical(PALETTERGB(0, 0, 0)));
-    for (int32_t i = 0; i < l.table_entries; ++i) {
-        if (usage == DIB_PAL_COLORS) {
-            colours[size_t(i)] = d->physical(PALETTEINDEX(read16(l.table + 2 * i)));
-        } else {
-            const uint8_t* e = l.table + int64_t(i) * l.entry_bytes;
-            colours[size_t(i)] = d->physical(PALETTERGB(e[2], e[1], e[0]));
-        }
-    }
-    auto index_colour = [&](uint32_t i) { return i < colours.size() ? colours[i] : colours[0]; };
-
-    const uint8_t* data = static_cast<const uint8_t*>(bits);
     const int64_t first = first_scan, last = std::min<int64_t>(int64_t(first_scan) + scans, l.height);
-    std::vector<uint32_t> row;
-    int16_t drawn = 0;
-    for (int32_t i = 0; i < height; ++i) {
-        // DIB row r counted from the stored order's first row; the source rectangle's rows run
-        // from src_y (bottom-up: its bottom row) over height rows.
-        const int64_t r = l.top_down ? int64_t(src_y) + i : int64_t(src_y) + height - 1 - i;
-        if (r < first || r >= last || r < 0) continue;
-        const uint8_t* p = data + (r - first) * l.stride;
-        const int32_t x0 = std::max<int32_t>(0, src_x);
-        const int32_t n = int32_t(std::min<int64_t>(int64_t(src_x) + width, l.width)) - x0;
-        if (n <= 0) continue;
-        row.resize(size_t(n));
-        for (int32_t k = 0; k < n; ++k) {
-            const int64_t c = x0 + k;
-            uint32_t v;
-            switch (l.bits) {
-                case 1: v = index_colour(p[c >> 3] >> (7 - (c & 7)) & 1); break;
-                case 4: v = index_colour(c & 1 ? p[c >> 1] & 15 : p[c >> 1] >> 4); break;
-                case 8: v = index_colour(p[c]); break;
-                case 16: {
-                    const uint16_t w = read16(p + 2 * c);
-                    const int r5 = w >> 10 & 31, g5 = w >> 5 & 31, b5 = w & 31;
-                    v = d->physical(PALETTERGB(BYTE(r5 << 3 | r5 >> 2), BYTE(g5 << 3 | g5 >> 2), BYTE(b5 << 3 | b5 >> 2)));
-                    break;
-                }
-                default: {
-                    const uint8_t* q = p + c * (l.bits / 8);
-                    v = d->physical(PALETTERGB(q[2], q[1], q[0]));
-                }
-            }
-            row[size_t(k)] = v;
-        }
-        put_row(*d, x + (x0 - src_x), y + i, row.data(), n);
-        ++drawn;
-    }
-    return drawn;
+    const Placement p = place(*d, l, x, y, width, height, src_x, src_y, first, last);
+    if (p.r0 >= p.r1 || p.c0 >= p.c1) return 0;
+    const std::vector<uint32_t> colours = table_colours(*d, l, usage);
+    const uint8_t* data = static_cast<const uint8_t*>(bits);
+    if (l.compression == BI_RGB) draw_rows(*d, l, p, data, first, colours);
+    else draw_rle(*d, l, p, data, first, colours);
+    // Every scan line of the source rectangle counts, whether the clip shows it or not.
+    return int16_t(p.r1 - p.r0);
 }

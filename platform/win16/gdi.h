@@ -403,7 +403,8 @@ BOOL ScrollDC(HDC dc, int16_t dx, int16_t dy, const RECT* scroll, const RECT* cl
               HRGN update_region, RECT* update_rect);
 // Draws scan lines first_scan .. first_scan + scans - 1 of a DIB (bottom-up unless its
 // height is negative); core (12-byte) and information headers, 1, 4, 8, 16, 24 and 32 bits
-// per pixel, uncompressed. Returns the scan lines drawn.
+// per pixel uncompressed, or BI_RLE8 and BI_RLE4 (bottom-up, the stream's length in
+// biSizeImage). Returns the scan lines of the source rectangle drawn.
 int16_t SetDIBitsToDevice(HDC dc, int16_t x, int16_t y, int16_t width, int16_t height,
                           int16_t src_x, int16_t src_y, UINT first_scan, UINT scans,
                           const void* bits, const BITMAPINFO* info, UINT usage);

@@ -87,9 +87,6 @@ TEST(GdiDib, ScanRangesOffsetsAndPaletteDevices) {
     BITMAPINFOHEADER bad{};
     bad.biSize = 14;
     EXPECT_EQ(SetDIBitsToDevice(dc, 0, 0, 1, 1, 0, 0, 0, 1, rows, reinterpret_cast<BITMAPINFO*>(&bad), 0), 0);
-    auto rle = info_header(8, 1, 8, {});
-    reinterpret_cast<BITMAPINFOHEADER*>(rle.data())->biCompression = BI_RLE8;
-    EXPECT_EQ(SetDIBitsToDevice(dc, 0, 0, 1, 1, 0, 0, 0, 1, rows, as_info(rle), 0), 0);
     EXPECT_EQ(SetDIBitsToDevice(0, 0, 0, 1, 1, 0, 0, 0, 1, rows, as_info(hdr), 0), 0);
 }
 

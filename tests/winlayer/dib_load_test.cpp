@@ -1,7 +1,8 @@
 // Bitmap files: the colour table's size by header and bit count, pixels drawn from right
 // after the table whatever the offset field says, a stated size that cuts or overstates
-// the file, and hostile files (lying sizes, offsets and counts, huge or negative
-// dimensions) refused without reading past the loaded bytes.
+// the file, run-length files whose stream ends at its stated size or the loaded bytes, and
+// hostile files (lying sizes, offsets and counts, huge or negative dimensions, compressions
+// Windows 3.1 did not know) refused without reading past the loaded bytes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -219,7 +220,12 @@ TEST_F(DibTest, PixelsThatCannotBeDrawnFromTheLoadedBytesAreNotDrawn) {
         {"core width 0xFFFF", file([](Bmp& b) { b.header = 12; b.width = 0xFFFF; }), true},
         {"7 bits per pixel", file([](Bmp& b) { b.bits = 7; }), true},
         {"0 bits per pixel", file([](Bmp& b) { b.bits = 0; }), true},
-        {"run-length compressed", file([](Bmp& b) { b.bits = 8; b.compression = 1; b.table.resize(256); }), true},
+        {"bit fields", file([](Bmp& b) { b.bits = 16; b.compression = 3; }), true},
+        {"top-down run-length", file([](Bmp& b) { b.bits = 8; b.compression = 1; b.height = -2; b.table.resize(256); }), true},
+        {"run-length of 4-bit pixels said to be 8", file([](Bmp& b) { b.bits = 4; b.compression = 1; b.table.resize(16); }), true},
+        {"run-length of 24 bits", file([](Bmp& b) { b.compression = 2; }), true},
+        {"run-length without its image size field",
+         file([](Bmp& b) { b.header = 20; b.bits = 8; b.compression = 1; b.table.resize(256); }), true},
     };
     for (const Case& c : cases) {
         Dib dib(write(c.bmp).c_str());
@@ -230,6 +236,90 @@ TEST_F(DibTest, PixelsThatCannotBeDrawnFromTheLoadedBytesAreNotDrawn) {
     EXPECT_EQ(lit(), 0);
     Dib core_wide(write(file([](Bmp& b) { b.header = 12; b.width = 0xFFFF; })).c_str());
     EXPECT_EQ(core_wide.width(), -1);
+}
+
+// Run-length files: a table of 16 colours, entry i (i + 1, 0, 200); the picture as text, the
+// entry of each pixel in hexadecimal and '.' for the black ground.
+Bmp rle_file(uint16_t bits, int32_t w, int32_t h, const std::string& stream) {
+    Bmp b;
+    b.bits = bits;
+    b.compression = bits == 8 ? 1 : 2;
+    b.width = w;
+    b.height = h;
+    b.colours_used = 16;
+    for (uint32_t i = 0; i < 16; ++i) b.table.push_back((i + 1) << 16 | 200);
+    b.pixels = stream;
+    b.image_size = uint32_t(stream.size());
+    return b;
+}
+
+std::string drawn_text(int16_t x0, int16_t y0, int16_t w, int16_t h) {
+    std::string s;
+    for (int16_t y = y0; y < y0 + h; ++y) {
+        for (int16_t x = x0; x < x0 + w; ++x) {
+            const COLORREF c = gdi_testing::screen_colour(x, y);
+            s += c == 0 ? '.' : GetBValue(c) == 200 && GetGValue(c) == 0 && GetRValue(c) >= 1 && GetRValue(c) <= 16
+                                    ? "0123456789abcdef"[GetRValue(c) - 1]
+                                    : '?';
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+TEST_F(DibTest, RunLengthFilesOfEightAndFourBitsAreDrawn) {
+    // Bottom line first: a run and an absolute run of three (8 bits: padded to four bytes); an
+    // end of line; a move
+    // one right and one up past the second line; a run; the end of the bitmap.
+    const std::string rle8("\x02\x01\x00\x03\x04\x05\x06\x00\x00\x00\x00\x02\x01\x01\x03\x0A\x00\x01", 18);
+    const std::string rle4("\x02\x12\x00\x03\x45\x60\x00\x00\x00\x02\x01\x01\x03\xAB\x00\x01", 16);
+    for (const auto& [bits, stream] : {std::pair<uint16_t, std::string>{8, rle8}, {4, rle4}}) {
+        Dib dib(write(rle_file(bits, 5, 3, stream)).c_str());
+        ASSERT_EQ(dib.ok, 1);
+        EXPECT_EQ(dib.draw(dc, 10, 20), 3) << bits;
+        EXPECT_EQ(drawn_text(9, 19, 7, 5), bits == 8 ? ".......\n"
+                                                       "..aaa..\n"
+                                                       ".......\n"
+                                                       ".11456.\n"
+                                                       ".......\n"
+                                                   : ".......\n"
+                                                     "..aba..\n"
+                                                     ".......\n"
+                                                     ".12456.\n"
+                                                     ".......\n")
+            << bits;
+        PatBlt(screen, 0, 0, W, H, BLACKNESS);
+    }
+}
+
+// The stream ends at the header's image size or the loaded bytes, whichever comes first;
+// what was decoded before is drawn, and nothing outside the picture.
+TEST_F(DibTest, ARunLengthStreamEndsAtItsImageSizeOrTheLoadedBytes) {
+    // Three lines of two pixels each: 1 1, then 2 2, then 3 3.
+    const std::string stream("\x02\x01\x00\x00\x02\x02\x00\x00\x02\x03\x00\x01", 12);
+    const struct Case {
+        const char* what;
+        int64_t image_size;  // -1: the stream's
+        int64_t cut;         // bytes of the stream left out of the stated file size
+        const char* want;
+    } cases[] = {
+        {"the whole stream", -1, 0, "33\n22\n11\n"},
+        {"image size 0: to the end of the data", 0, 0, "33\n22\n11\n"},
+        {"image size beyond the file", 1000, 0, "33\n22\n11\n"},
+        {"image size ending before the top line", 8, 0, "..\n22\n11\n"},
+        {"a file that ends inside the second line", -1, 7, "..\n..\n11\n"},
+    };
+    for (const Case& c : cases) {
+        Bmp b = rle_file(8, 2, 3, stream);
+        if (c.image_size >= 0) b.image_size = uint32_t(c.image_size);
+        b.stated_size = int64_t(bytes(b).size()) - c.cut;
+        Dib dib(write(b).c_str());
+        ASSERT_EQ(dib.ok, 1) << c.what;
+        EXPECT_EQ(dib.draw(dc, 0, 0), 3) << c.what;
+        EXPECT_EQ(drawn_text(0, 0, 2, 3), c.want) << c.what;
+        EXPECT_EQ(drawn_text(0, 3, 3, 1) + drawn_text(2, 0, 1, 3), "...\n.\n.\n.\n") << c.what;
+        PatBlt(screen, 0, 0, W, H, BLACKNESS);
+    }
 }
 
 TEST_F(DibTest, SixteenAndThirtyTwoBitsHaveNoTableUnlessCounted) {

@@ -30,6 +30,7 @@ struct Bmp {
     int32_t height = 1;
     uint16_t bits = 24;
     uint32_t compression = 0;
+    uint32_t image_size = 0;        // the size of the pixels field
     uint32_t colours_used = 0;      // written when the header is at least 36 bytes
     std::vector<uint32_t> table;    // 0x00RRGGBB entries
     std::string pixels;             // the rows as stored
@@ -54,7 +55,7 @@ inline std::string bytes(const Bmp& b) {
         put16(h, 1);
         put16(h, b.bits);
         put32(h, b.compression);
-        put32(h, 0);  // image size
+        put32(h, b.image_size);
         put32(h, 0);  // pixels per metre
         put32(h, 0);
         put32(h, b.colours_used);
