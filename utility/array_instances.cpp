@@ -1,18 +1,11 @@
-// The array instances of the program, each with every member of the template.
-// Instances over types of later libraries (the 3-D point, the matrix, the wave function)
-// live with those types.
+// The array instances of the program whose elements read from text, each with every member
+// of the template. Arrays of the other element types instantiate where they are used: an
+// explicit instance of one would name its text members, which some compilers then build
+// in spite of their unmet constraints. Instances over types of later libraries (the 3-D
+// point, the matrix, the wave function) live with those types.
 #include "utility/array.h"
 #include "utility/array_text.h"
-#include "utility/complex.h"
-#include "utility/list.h"
 
-template class Array<int32_t>;
-template class Array<Array<int32_t>>;
-template class Array<char>;
-template class Array<complex>;
-template class Array<List<int16_t>>;
-template class Array<List<float>>;
-template class Array<void*>;
 template class Array<int16_t>;
 template class Array<float>;
 template class Array<Array<float>>;
