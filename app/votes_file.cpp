@@ -16,7 +16,7 @@ const char votes_file[] = "mirovant.ini";
 const char votes_section[] = "votes";
 constexpr int16_t value_buffer = 1024;
 
-std::string variant_key(int16_t design) { return "s" + std::to_string(design); }
+std::string variant_key(int16_t design) { return std::string("s").append(std::to_string(design)); }
 
 void write_counts(const char* key, const Array<int32_t>& counts) {
     std::string text;

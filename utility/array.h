@@ -73,6 +73,12 @@ public:
 private:
     Array(T* storage, uint16_t n, int16_t first) : count(n), base(first), owns(0), data(storage) {}
     static T* make(uint16_t n) { return new T[n](); }
+    // Fresh storage holding copies of from[0] .. from[n - 1].
+    static T* copy_of(const T* from, uint16_t n) {
+        T* fresh = make(n);
+        for (int32_t j = 0; j < n; ++j) fresh[j] = from[j];
+        return fresh;
+    }
 };
 
 template <class T>
@@ -96,10 +102,10 @@ bool sorts_before(const T& a, const T& b, int16_t ascending) {
 
 template <class T>
 Array<T>::Array(const Array& other, int16_t start, int16_t n)
-    : count(n == -1 ? other.count : uint16_t(n)), base(other.base), owns(1), data(make(count)) {
-    const int32_t from = n == -1 ? 0 : int32_t(start) - other.base;
-    for (int32_t j = 0; j < count; ++j) data[j] = other.data[from + j];
-}
+    : count(n == -1 ? other.count : uint16_t(n)),
+      base(other.base),
+      owns(1),
+      data(copy_of(other.data + (n == -1 ? 0 : int32_t(start) - other.base), count)) {}
 
 template <class T>
 void Array<T>::set(int16_t i, const T& value) {
@@ -143,8 +149,7 @@ Array<T>& Array<T>::operator=(const Array& other) {
         for (int32_t j = 0; j < count; ++j) data[j] = other.data[j];
         return *this;
     }
-    T* fresh = make(other.count);
-    for (int32_t j = 0; j < other.count; ++j) fresh[j] = other.data[j];
+    T* fresh = copy_of(other.data, other.count);
     if (owns == 1) delete[] data;
     count = other.count;
     base = other.base;

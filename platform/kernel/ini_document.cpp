@@ -125,7 +125,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     auto range = section_range(section);
     if (!range) {
         if (!lines_.empty() && !trim(lines_.back().text).empty()) insert_line(lines_.size(), "");
-        insert_line(lines_.size(), "[" + std::string(section) + "]");
+        insert_line(lines_.size(), std::string("[").append(section).append("]"));
         insert_line(lines_.size(), std::string(key) + "=" + std::string(value));
         return true;
     }

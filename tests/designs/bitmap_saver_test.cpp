@@ -111,7 +111,7 @@ TEST_F(BitmapSaverTest, WithoutBitmapsOftenTheShapeComesByOneInNPlusThree) {
     };
     for (const Case& c : cases) {
         dib_test::BmpDir d;
-        for (int i = 0; i < c.files; ++i) d.write("f" + std::to_string(i) + ".bmp", bitmap(8, 8));
+        for (int i = 0; i < c.files; ++i) d.write(std::string("f").append(std::to_string(i)).append(".bmp"), bitmap(8, 8));
         swin->bitmaps_dir = String((d.path() + "\\").c_str());
         swin->bitmaps_often = c.often;
         const int32_t seed = seed_where([&](Random& r) {
