@@ -85,7 +85,7 @@ protected:
         }};
         // One field a step: the keys typed reach the focus when the step is over.
         for (auto [id, text] : {std::pair<int16_t, const char*>{123, old}, {124, typed}, {125, retyped}})
-            steps.push_back([id, text](HWND d) {
+            steps.push_back([id = id, text = text](HWND d) {
                 if (enabled(d, id)) test::type_into(d, id, text);
             });
         steps.push_back([failing](HWND d) {

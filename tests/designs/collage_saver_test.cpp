@@ -16,7 +16,7 @@ namespace {
 
 using design_test::ScreenDesignTest;
 
-constexpr COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0);
+constexpr COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), yellow = RGB(255, 255, 0);
 
 struct Source {
     int16_t x, y, w, h;

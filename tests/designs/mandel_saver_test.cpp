@@ -360,7 +360,7 @@ TEST_F(MandelTest, ModifiersMoveTheCount) {
         {2, 0, 4, (10 + 3) % 10},                 // x Re z
         {3, 0, 9, (3 + 3) % 10},                  // / Re z: trunc(3.6)
         {3, 0, 2, (2 + 3) % 10},                  // not above v: unchanged
-        {1, 3, 1, std::abs(1 - 2 + 3) % 10},      // - |z| = 2.55: trunc(-1.55) = -1
+        {1, 3, 1, int16_t(std::abs(1 - 2 + 3) % 10)},  // - |z| = 2.55: trunc(-1.55) = -1
         {1, 0, 0, 1},                             // trunc(-2.5) = -2, + 3
     };
     for (const Case& t : cases) {

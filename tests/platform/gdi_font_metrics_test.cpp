@@ -74,20 +74,21 @@ TEST_F(GdiFontMetrics, CellFollowsTheFaceForBothMeaningsOfHeight) {
 
 TEST_F(GdiFontMetrics, AdvancesFollowTheDesignWidthsAndSumToTheExtent) {
     Selected s(dc, font("Arial", -32));  // Liberation Sans: 'H' 1479, 'i' 455, ' ' 569 units
-    int16_t w[256];
-    ASSERT_TRUE(GetCharWidth(dc, 0, 255, w));
-    EXPECT_NEAR(w['H'], 1479 * 32 / 2048.0, 1.0);
-    EXPECT_NEAR(w['i'], 455 * 32 / 2048.0, 1.0);
-    EXPECT_NEAR(w[' '], 569 * 32 / 2048.0, 1.0);
+    int16_t widths[256];
+    ASSERT_TRUE(GetCharWidth(dc, 0, 255, widths));
+    auto w = [&](unsigned char c) { return widths[c]; };
+    EXPECT_NEAR(w('H'), 1479 * 32 / 2048.0, 1.0);
+    EXPECT_NEAR(w('i'), 455 * 32 / 2048.0, 1.0);
+    EXPECT_NEAR(w(' '), 569 * 32 / 2048.0, 1.0);
     const DWORD e = GetTextExtent(dc, "Hi H", 4);
-    EXPECT_EQ(LOWORD(e), w['H'] * 2 + w['i'] + w[' ']);
+    EXPECT_EQ(LOWORD(e), w('H') * 2 + w('i') + w(' '));
     EXPECT_EQ(HIWORD(e), s.metrics().tmHeight);
     SIZE size{};
     EXPECT_TRUE(GetTextExtentPoint(dc, "Hi H", 4, &size));
     EXPECT_EQ(size.cx, LOWORD(e));
     EXPECT_EQ(size.cy, HIWORD(e));
     EXPECT_EQ(GetTextExtent(dc, "", 0), DWORD(MAKELONG(0, s.metrics().tmHeight)));
-    EXPECT_FALSE(GetCharWidth(dc, 10, 256, w));
+    EXPECT_FALSE(GetCharWidth(dc, 10, 256, widths));
 }
 
 TEST_F(GdiFontMetrics, WidthStretchesTheTextAndKeepsTheHeight) {

@@ -117,7 +117,8 @@ TEST_F(ArrayTest, AssignmentKeepsOrTakesTheShape) {
     view = src;  // becomes an owning copy, leaving the storage to its owner
     EXPECT_EQ(view.owns, 1);
     EXPECT_EQ(borrowed[0], 7);
-    view = view;
+    Array<int16_t>& same = view;
+    view = same;
     EXPECT_EQ(view.count, 4);
 }
 

@@ -322,7 +322,8 @@ TEST(Stack, PushPastTheCapacityIsIgnored) {
     s = t;
     EXPECT_EQ(s.items.count, 5);
     EXPECT_EQ(s.top_item(), 7);
-    s = s;
+    auto& same = s;
+    s = same;
     EXPECT_EQ(s.depth(), 1);
 }
 

@@ -178,7 +178,8 @@ TEST(List, CopyAndAssignment) {
     EXPECT_NE(b.last, a.last);
     b = make({9});
     EXPECT_EQ(text(b), "( 9 )");
-    a = a;
+    auto& same = a;
+    a = same;
     EXPECT_EQ(text(a), "( 1,2,3 )");
     b = a;
     EXPECT_EQ(b == a, 1);

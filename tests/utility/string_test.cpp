@@ -22,7 +22,8 @@ TEST(String, CopiesShareTheBodyAndTheLastReleaseFreesIt) {
         c = b;
         EXPECT_EQ(a.rep, c.rep);
         EXPECT_EQ(a.rep->refs, 3);
-        c = c;
+        String& same = c;
+        c = same;
         EXPECT_EQ(a.rep->refs, 3);
     }
     EXPECT_EQ(a.rep->refs, 1);
