@@ -15,7 +15,9 @@ inline bool visible_point(Dc& d, int16_t x, int16_t y, int32_t& sx, int32_t& sy)
     sy = y + d.origin_y;
     const Region& c = d.clip();
     if (!c.bounds().contains(sx, sy)) return false;
-    return c.is_box() || c.contains(sx, sy);
+    // Pixels come in rows and columns: the clip band of the last one is the first guess.
+    static size_t band = 0;
+    return c.is_box() || c.contains(sx, sy, band);
 }
 
 }  // namespace

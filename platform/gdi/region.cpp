@@ -72,11 +72,12 @@ size_t Region::band_from(int32_t y) const {
     return size_t(it - bands_.begin());
 }
 
-bool Region::contains(int32_t x, int32_t y) const {
+bool Region::contains(int32_t x, int32_t y, size_t& band) const {
     if (!bounds_.contains(x, y)) return false;
-    const size_t i = band_from(y);
-    if (i >= bands_.size() || bands_[i].top > y) return false;
-    const Band& b = bands_[i];
+    auto holds = [&](size_t i) { return i < bands_.size() && bands_[i].top <= y && y < bands_[i].bottom; };
+    if (!holds(band) && !holds(++band)) band = band_from(y);
+    if (band >= bands_.size() || bands_[band].top > y) return false;
+    const Band& b = bands_[band];
     const Span* s = spans(b);
     const Span* e = s + b.count;
     const Span* it = std::upper_bound(s, e, x, [](int32_t v, const Span& sp) { return v < sp.right; });

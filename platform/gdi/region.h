@@ -44,7 +44,13 @@ public:
     int16_t type() const;
     const Box& bounds() const { return bounds_; }
 
-    bool contains(int32_t x, int32_t y) const;
+    bool contains(int32_t x, int32_t y) const {
+        size_t band = 0;
+        return contains(x, y, band);
+    }
+    // The same from a guess at the band of row y, left at that band for the next point: a
+    // point in the row of the last one or the next row needs no search.
+    bool contains(int32_t x, int32_t y, size_t& band) const;
     bool intersects(const Box& box) const;
     void offset(int32_t dx, int32_t dy);
     static Region combine(const Region& a, const Region& b, RegionOp op);

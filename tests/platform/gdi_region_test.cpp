@@ -1,6 +1,10 @@
 // Region algebra, queries and clipping regions.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "platform/testing/gdi_testing.h"
 #include "platform/win16/gdi.h"
 
@@ -112,6 +116,52 @@ TEST(GdiRegion, TheDcKeepsItsOwnCopyOfTheClip) {
     EXPECT_EQ(GetPixel(dc, 0, 0), CLR_INVALID);
     SelectClipRgn(dc, 0);
     EXPECT_EQ(SelectClipRgn(dc, 0x7777), ERROR);
+}
+
+// Two DCs with clips of many bands (one band of two rectangles, rows in no band at all),
+// asked for pixels in turn in every order: each answer is that DC's own clip.
+TEST(GdiRegion, PixelsThroughClipsOfManyBandsInAnyOrder) {
+    ScreenDc screen(48, 24);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 48, 24);
+    HGDIOBJ old = SelectObject(mem, bitmap);
+    const std::vector<RECT> clips[2] = {{{2, 1, 30, 5}, {10, 5, 12, 9}, {20, 5, 25, 9}, {0, 12, 40, 20}},
+                                        {{5, 0, 6, 24}, {0, 3, 48, 4}, {30, 10, 48, 11}}};
+    const HDC dcs[2] = {screen, mem};
+    for (int k = 0; k < 2; ++k) {
+        HRGN clip = CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& r : clips[k]) {
+            HRGN part = CreateRectRgnIndirect(&r);
+            CombineRgn(clip, clip, part, RGN_OR);
+            DeleteObject(part);
+        }
+        SelectClipRgn(dcs[k], clip);
+        DeleteObject(clip);
+    }
+    auto inside = [&](int k, int x, int y) {
+        for (const RECT& r : clips[k])
+            if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+        return false;
+    };
+    std::vector<std::pair<int, int>> rows, columns;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 48; ++x) rows.emplace_back(x, y);
+    for (int x = 0; x < 48; ++x)
+        for (int y = 0; y < 24; ++y) columns.emplace_back(x, y);
+    std::vector<std::pair<int, int>> backwards(rows.rbegin(), rows.rend()), shuffled = rows;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(5));
+    for (const auto* order : {&rows, &columns, &backwards, &shuffled}) {
+        for (size_t i = 0; i < order->size(); ++i) {
+            const auto [x, y] = (*order)[i];
+            const int k = int(i / 3 % 2);  // a few points of one DC, then of the other
+            const bool in = inside(k, x, y);
+            ASSERT_EQ(SetPixel(dcs[k], int16_t(x), int16_t(y), RGB(255, 255, 255)) != CLR_INVALID, in) << k << " " << x << "," << y;
+            ASSERT_EQ(GetPixel(dcs[k], int16_t(x), int16_t(y)) != CLR_INVALID, in) << k << " " << x << "," << y;
+        }
+    }
+    SelectObject(mem, old);
+    DeleteObject(bitmap);
+    DeleteDC(mem);
 }
 
 TEST(GdiRegion, PaintInvertAndFrame) {
