@@ -25,7 +25,8 @@ protected:
         int32_t k = 0;
         for (int16_t op : program) f.ops(0, k++) = op;
         f.eval(stack, 0, x, y, gen);
-        return stack.top_item();
+        // A program that leaves nothing reads as NaN, never as a slot past the stack.
+        return stack.depth() > 0 ? stack.top_item() : std::nanf("");
     }
 };
 
