@@ -1,7 +1,10 @@
 // The vote-weighted choice interface: run-fixed orders that only the final draw of
-// App::rand varies, redrawn with the run modes; variants, cycle mode and the histories.
+// App::rand varies, redrawn with the run modes, their draws in the order of their steps;
+// variants, cycle mode and the histories.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -17,6 +20,69 @@ std::map<int16_t, int> tally(int n, Choose choose) {
     std::map<int16_t, int> t;
     for (int i = 0; i < n; ++i) ++t[choose()];
     return t;
+}
+
+// The order of the draws, which replays depend on, against a small model worked from the
+// steps of the two choices, drawing from generators of the same seeds.
+int16_t trunc16(double v) { return int16_t(std::trunc(v)); }
+
+// The ordering that both vote-weighted choices build: each appended value is followed by
+// the draw of its weight, a share of what is still unassigned; the last position carries
+// the weight up to exactly 1, and one draw of the run's generator picks.
+struct ModelOrdering {
+    std::vector<int16_t> values;
+    std::vector<float> cumulative;
+    float rest = 1.0f;
+
+    void append(int16_t v, Random& local) {
+        const float x = float(local.uniform() * rest);
+        cumulative.push_back((cumulative.empty() ? 0.0f : cumulative.back()) + x);
+        rest -= x;
+        values.push_back(v);
+    }
+    bool holds(int16_t v) const { return std::find(values.begin(), values.end(), v) != values.end(); }
+    int16_t pick(Random& run) {
+        cumulative.back() = 1.0f;
+        const float v = float(run.uniform());
+        for (size_t i = 0; i < values.size(); ++i)
+            if (cumulative[i] > v) return values[i];
+        return 0;
+    }
+};
+
+int16_t model_choice(int16_t count, int32_t offset, int32_t run_seed, Random& run) {
+    Random local(offset + run_seed);
+    ModelOrdering order;
+    for (int16_t i = 0; i < count; ++i) {
+        int16_t j;
+        do j = trunc16(local.uniform() * count);
+        while (order.holds(j));
+        order.append(j, local);
+    }
+    return order.pick(run);
+}
+
+// p holds distinct probabilities, so that their descending order is plain.
+int16_t model_pick(const std::vector<float>& p, int32_t offset, int32_t run_seed, Random& run) {
+    std::vector<int16_t> rank(p.size());
+    for (size_t i = 0; i < p.size(); ++i) rank[i] = int16_t(i);
+    std::sort(rank.begin(), rank.end(), [&](int16_t a, int16_t b) { return p[size_t(a)] > p[size_t(b)]; });
+    Random local(offset + run_seed);
+    ModelOrdering order;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const float v = float(local.uniform());
+        int16_t taken = 0;
+        float sum = 0;
+        for (const int16_t r : rank) {
+            sum += p[size_t(r)];
+            if (v < sum && !order.holds(r)) {
+                taken = r;
+                break;
+            }
+        }
+        order.append(taken, local);
+    }
+    return order.pick(run);
 }
 
 class Choice : public ::testing::Test {
@@ -178,6 +244,40 @@ TEST(NormaliseVotes, SharesAndUniformForAZeroSum) {
     counts.fill(0);
     SaverState::normalise_votes(counts, probs);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(probs[i], 0.25f);
+}
+
+TEST_F(Choice, WeightedChoiceOrdersWithTheLocalGeneratorAndPicksWithTheRuns) {
+    const struct {
+        int16_t count;
+        int32_t offset, run_seed;
+    } cases[] = {{6, 1010, 77}, {38, 0, 3}, {13, 9, 20000}, {2, 3010, 1}};
+    for (const auto& c : cases) {
+        s.run_seed = c.run_seed;
+        Random model_run(app.rand);
+        for (int call = 0; call < 40; ++call)
+            ASSERT_EQ(s.weighted_choice(c.count, c.offset), model_choice(c.count, c.offset, c.run_seed, model_run))
+                << "count " << c.count << " call " << call;
+        EXPECT_EQ(app.rand.next(), model_run.next());
+    }
+}
+
+TEST_F(Choice, WeightedPickWalksTheRankingForEachPosition) {
+    const std::vector<std::vector<float>> tables = {
+        {0.1f, 0.4f, 0.05f, 0.3f, 0.15f},
+        {0.02f, 0.01f, 0.5f, 0.07f, 0.2f, 0.04f, 0.16f},
+    };
+    for (const auto& p : tables) {
+        Array<float> probs(uint16_t(p.size()));
+        for (size_t i = 0; i < p.size(); ++i) probs[int32_t(i)] = p[i];
+        for (const int32_t run_seed : {0, 5, 31000}) {
+            s.run_seed = run_seed;
+            Random model_run(app.rand);
+            for (int call = 0; call < 40; ++call)
+                ASSERT_EQ(s.weighted_pick(probs, 1006), model_pick(p, 1006, run_seed, model_run))
+                    << p.size() << " entries, run seed " << run_seed << " call " << call;
+            EXPECT_EQ(app.rand.next(), model_run.next());
+        }
+    }
 }
 
 }  // namespace
