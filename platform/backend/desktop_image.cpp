@@ -1,37 +1,15 @@
-// Reading the X11 root window. libX11 is opened at run time, so that the program runs (with
-// the desktop colour) where there is none.
+// Reading the X11 root window.
 #include "platform/backend/desktop_image.h"
 
 // The Win16 names first: Xlib's macros would otherwise reach into them.
 #include "platform/win16.h"
 
-#include <X11/Xlib.h>
+#include "platform/backend/x11_library.h"
+
 #include <X11/Xutil.h>
-#include <dlfcn.h>
 
 namespace backend {
 namespace {
-
-struct X11 {
-    void* lib = nullptr;
-    Display* (*open_display)(const char*) = nullptr;
-    int (*close_display)(Display*) = nullptr;
-    Window (*default_root)(Display*) = nullptr;
-    XImage* (*get_image)(Display*, Drawable, int, int, unsigned, unsigned, unsigned long, int) = nullptr;
-
-    bool load() {
-        lib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
-        if (!lib) return false;
-        open_display = reinterpret_cast<decltype(open_display)>(dlsym(lib, "XOpenDisplay"));
-        close_display = reinterpret_cast<decltype(close_display)>(dlsym(lib, "XCloseDisplay"));
-        default_root = reinterpret_cast<decltype(default_root)>(dlsym(lib, "XDefaultRootWindow"));
-        get_image = reinterpret_cast<decltype(get_image)>(dlsym(lib, "XGetImage"));
-        return open_display && close_display && default_root && get_image;
-    }
-    ~X11() {
-        if (lib) dlclose(lib);
-    }
-};
 
 // Channel value of a pixel under a mask, scaled to 8 bits.
 uint32_t channel(unsigned long pixel, unsigned long mask) {
@@ -67,18 +45,18 @@ std::vector<uint32_t> convert(XImage* image, int32_t width, int32_t height) {
 
 std::vector<uint32_t> grab_desktop(int32_t x, int32_t y, int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) return {};
-    X11 x11;
-    if (!x11.load()) return {};
-    Display* display = x11.open_display(nullptr);
+    const X11Library* x11 = x11_library();
+    if (!x11) return {};
+    Display* display = x11->open_display(nullptr);
     if (!display) return {};
     std::vector<uint32_t> pixels;
-    XImage* image = x11.get_image(display, x11.default_root(display), x, y, unsigned(width), unsigned(height),
+    XImage* image = x11->get_image(display, x11->default_root(display), x, y, unsigned(width), unsigned(height),
                                   AllPlanes, ZPixmap);
     if (image) {
         if (image->red_mask && image->green_mask && image->blue_mask) pixels = convert(image, width, height);
         image->f.destroy_image(image);
     }
-    x11.close_display(display);
+    x11->close_display(display);
     return pixels;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/backend/presenter.h"
 #include "platform/backend/sdl_keymap.h"
 #include "platform/backend/window_size_view.h"
+#include "platform/backend/x11_unmap.h"
 #include "platform/gdi/screen.h"
 #include "platform/layer_settings.h"
 #include "platform/user/input.h"
@@ -47,10 +48,22 @@ uint8_t first_char(const char* text) {
 class SdlPresenter : public Presenter {
 public:
     ~SdlPresenter() override {
+        if (process_ends_) return;
         for (SDL_Cursor* c : cursors_)
             if (c) SDL_FreeCursor(c);
-        if (window_) SDL_DestroyWindow(window_);
+        if (window_) {
+            unmap_at_once(window_);
+            SDL_DestroyWindow(window_);
+        }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // The program ends: the window leaves the display at once. The rest is left to the
+    // process's end, when the X server frees the window with the connection: taking SDL2
+    // down first would only keep a woken saver on the screen the longer.
+    void end_run() override {
+        if (window_) unmap_at_once(window_);
+        process_ends_ = true;
     }
 
     // SDL's video start-up (through libdbus) loses a few bytes of its own, which the leak
@@ -210,6 +223,7 @@ private:
     std::array<SDL_Cursor*, 11> cursors_{};
     WindowView view_;
     WinKey last_down_;
+    bool process_ends_ = false;
 };
 
 }  // namespace
