@@ -4,6 +4,7 @@
 // through entry changes and animation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -61,6 +62,13 @@ public:
 private:
     std::mt19937 rng_;
 };
+
+void realise(HDC dc, HPALETTE palette, BOOL background = FALSE) {
+    SelectPalette(dc, palette, background);
+    RealizePalette(dc);
+}
+
+void select_default_palette(HDC dc) { SelectPalette(dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE); }
 
 HPALETTE create_palette(const std::vector<PALETTEENTRY>& e) {
     std::vector<uint8_t> mem(sizeof(LOGPALETTE) + e.size() * sizeof(PALETTEENTRY));
@@ -157,8 +165,7 @@ TEST(GdiNearestColour, PaletteRgbPixelsTakeTheNearestEntryAsThePaletteAnimates) 
     ScreenDc dc(16, 16);
     Colours colours(11);
     ModelPalette pal(colours, 236, true);
-    SelectPalette(dc, pal.handle, FALSE);
-    RealizePalette(dc);
+    realise(dc, pal.handle);
     for (int round = 0; round < 8; ++round) {
         const std::vector<Rgb> model = pal.colours();
         for (int q = 0; q < 256; ++q) {
@@ -168,7 +175,7 @@ TEST(GdiNearestColour, PaletteRgbPixelsTakeTheNearestEntryAsThePaletteAnimates) 
         }
         pal.change(colours, true);
     }
-    SelectPalette(dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    select_default_palette(dc);
 }
 
 // A palette realised in the background maps each entry to the nearest system colour, the
@@ -178,14 +185,12 @@ TEST(GdiNearestColour, BackgroundEntriesTakeTheNearestSystemColour) {
     ScreenDc dc(4, 4);
     Colours colours(23);
     ModelPalette front(colours, 236, true);
-    SelectPalette(dc, front.handle, FALSE);
-    RealizePalette(dc);
+    realise(dc, front.handle);
     HDC mem = CreateCompatibleDC(dc);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, 64, 1);
     HGDIOBJ old = SelectObject(mem, bitmap);
     ModelPalette back(colours, 64);
-    SelectPalette(mem, back.handle, TRUE);
-    RealizePalette(mem);
+    realise(mem, back.handle, TRUE);
     for (int round = 0; round < 6; ++round) {
         PALETTEENTRY system[256];
         ASSERT_EQ(GetSystemPaletteEntries(dc, 0, 256, system), 256u);
@@ -199,8 +204,8 @@ TEST(GdiNearestColour, BackgroundEntriesTakeTheNearestSystemColour) {
         front.change(colours, true);
     }
     SelectObject(mem, old);
-    SelectPalette(mem, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
-    SelectPalette(dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    select_default_palette(mem);
+    select_default_palette(dc);
     DeleteObject(bitmap);
     DeleteDC(mem);
 }
@@ -217,8 +222,7 @@ TEST(GdiNearestColour, EntriesBeyondTheFreeOnesTakeTheNearestStaticOrTakenColour
     e[238] = PALETTEENTRY{120, 51, 201, PC_RESERVED};   // one step off entry 120 (system 130)
     e[239] = PALETTEENTRY{255, 250, 245, PC_RESERVED};  // nearest the static cream (255, 251, 240)
     HPALETTE pal = create_palette(e);
-    SelectPalette(dc, pal, FALSE);
-    RealizePalette(dc);
+    realise(dc, pal);
     const struct {
         WORD entry;
         uint32_t system;
@@ -227,7 +231,7 @@ TEST(GdiNearestColour, EntriesBeyondTheFreeOnesTakeTheNearestStaticOrTakenColour
         SetPixel(dc, 0, 0, PALETTEINDEX(c.entry));
         EXPECT_EQ(raw_pixel(0, 0), c.system) << c.entry;
     }
-    SelectPalette(dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
+    select_default_palette(dc);
     DeleteObject(pal);
 }
 

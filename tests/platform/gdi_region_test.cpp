@@ -1,6 +1,7 @@
 // Region algebra, queries and clipping regions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <utility>
 #include <vector>
