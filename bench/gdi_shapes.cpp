@@ -1,5 +1,5 @@
-// Lines, polygons and ellipses beside cairo's image surface (antialiasing off), at the
-// saver's screen size.
+// Lines, polygons (convex, and a self-intersecting star in both fill rules) and ellipses
+// beside cairo's image surface (antialiasing off), at the saver's screen size.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -73,6 +73,37 @@ void BM_GdiPolygons(benchmark::State& state) {
     DeleteObject(brush);
 }
 
+// A five-pointed star of radius 140 drawn in one stroke, at random places: its centre is
+// wound twice, so ALTERNATE leaves it out and WINDING fills it.
+constexpr int kStarRadius = 140;
+std::vector<POINT> star_at(const POINT& c) {
+    std::vector<POINT> p;
+    for (int j = 0; j < 5; ++j) {
+        const double a = -3.14159265358979 / 2 + j * 4 * 3.14159265358979 / 5;
+        p.push_back(POINT{int16_t(c.x + kStarRadius * std::cos(a)), int16_t(c.y + kStarRadius * std::sin(a))});
+    }
+    return p;
+}
+
+// Arguments: the depth, then 0 for ALTERNATE or 1 for WINDING.
+void BM_GdiStar(benchmark::State& state) {
+    Screen s(int16_t(state.range(0)));
+    HBRUSH brush = CreateSolidBrush(RGB(0, 255, 255));
+    SelectObject(s.dc, brush);
+    SelectObject(s.dc, GetStockObject(NULL_PEN));
+    SetPolyFillMode(s.dc, state.range(1) ? WINDING : ALTERNATE);
+    Shapes sh(kShapes);
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::vector<POINT> p = star_at(sh.points[i % kShapes]);
+        Polygon(s.dc, p.data(), 5);
+        ++i;
+    }
+    SelectObject(s.dc, GetStockObject(WHITE_BRUSH));
+    SelectObject(s.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(brush);
+}
+
 void BM_GdiEllipses(benchmark::State& state) {
     Screen s(int16_t(state.range(0)));
     HBRUSH brush = CreateSolidBrush(RGB(255, 0, 255));
@@ -135,6 +166,24 @@ void BM_CairoPolygons(benchmark::State& state) {
     cairo_surface_flush(c.surface);
 }
 
+// The argument: 0 for the even-odd rule, 1 for winding.
+void BM_CairoStar(benchmark::State& state) {
+    Cairo c;
+    cairo_set_source_rgb(c.cr, 0, 1, 1);
+    cairo_set_fill_rule(c.cr, state.range(0) ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    Shapes sh(kShapes);
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::vector<POINT> p = star_at(sh.points[i % kShapes]);
+        cairo_move_to(c.cr, p[0].x, p[0].y);
+        for (int j = 1; j < 5; ++j) cairo_line_to(c.cr, p[size_t(j)].x, p[size_t(j)].y);
+        cairo_close_path(c.cr);
+        cairo_fill(c.cr);
+        ++i;
+    }
+    cairo_surface_flush(c.surface);
+}
+
 void BM_CairoEllipses(benchmark::State& state) {
     Cairo c;
     Shapes sh(kShapes);
@@ -159,10 +208,12 @@ void BM_CairoEllipses(benchmark::State& state) {
 
 BENCHMARK(BM_GdiLines)->Arg(8)->Arg(24);
 BENCHMARK(BM_GdiPolygons)->Arg(8)->Arg(24);
+BENCHMARK(BM_GdiStar)->Args({8, 0})->Args({8, 1})->Args({24, 0})->Args({24, 1});
 BENCHMARK(BM_GdiEllipses)->Arg(8)->Arg(24);
 #if HAVE_CAIRO
 BENCHMARK(BM_CairoLines);
 BENCHMARK(BM_CairoPolygons);
+BENCHMARK(BM_CairoStar)->Arg(0)->Arg(1);
 BENCHMARK(BM_CairoEllipses);
 #endif
 
@@ -172,6 +223,10 @@ int main(int argc, char** argv) {
     return bench::run_with_goals(argc, argv, "Shapes (cairo time / GDI time)", [](bench::GoalReporter& r) {
         r.ratio("lines 24-bit / cairo", "BM_GdiLines/24", "BM_CairoLines", 1.0);
         r.ratio("polygons 24-bit / cairo", "BM_GdiPolygons/24", "BM_CairoPolygons", 1.0);
+        r.ratio("star 24-bit ALTERNATE / cairo even-odd", "BM_GdiStar/24/0", "BM_CairoStar/0", 1.0);
+        r.ratio("star 24-bit WINDING / cairo winding", "BM_GdiStar/24/1", "BM_CairoStar/1", 1.0);
+        r.ratio("star 8-bit ALTERNATE / cairo even-odd (32-bit)", "BM_GdiStar/8/0", "BM_CairoStar/0", 1.0);
+        r.ratio("star 8-bit WINDING / cairo winding (32-bit)", "BM_GdiStar/8/1", "BM_CairoStar/1", 1.0);
         r.ratio("ellipses 24-bit / cairo", "BM_GdiEllipses/24", "BM_CairoEllipses", 1.0);
         r.ratio("lines 8-bit / cairo (32-bit)", "BM_GdiLines/8", "BM_CairoLines", 1.0);
     });

@@ -1,6 +1,7 @@
 // Polygons in both fill modes, and their regions.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -204,6 +205,35 @@ std::string reference_fill(const std::vector<POINT>& pts, const std::vector<int1
     return out;
 }
 
+// Fills the outlines with Polygon and as a region on a fresh w x h screen, with the clip
+// given (none when empty), in both fill modes; each picture must be the reference's.
+void expect_reference_fill(const std::vector<POINT>& pts, const std::vector<int16_t>& counts, int16_t w, int16_t h,
+                           const std::vector<RECT>& clip, const std::string& what) {
+    for (int16_t mode : {ALTERNATE, WINDING}) {
+        const std::string want = reference_fill(pts, counts, mode, w, h, clip);
+        ScreenDc dc(w, h);
+        HRGN clip_rgn = CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& r : clip) {
+            HRGN part = CreateRectRgnIndirect(&r);
+            CombineRgn(clip_rgn, clip_rgn, part, RGN_OR);
+            DeleteObject(part);
+        }
+        if (!clip.empty()) SelectClipRgn(dc, clip_rgn);
+        {
+            Fill f(dc);
+            SetPolyFillMode(dc, mode);
+            PolyPolygon(dc, pts.data(), counts.data(), int16_t(counts.size()));
+        }
+        ASSERT_EQ(picture(0, 0, w, h, 0), want) << what << ", mode " << mode;
+        PatBlt(dc, 0, 0, w, h, BLACKNESS);
+        HRGN r = CreatePolyPolygonRgn(pts.data(), counts.data(), int16_t(counts.size()), mode);
+        FillRgn(dc, r, HBRUSH(GetStockObject(WHITE_BRUSH)));
+        DeleteObject(r);
+        ASSERT_EQ(picture(0, 0, w, h, 0), want) << what << ", region, mode " << mode;
+        DeleteObject(clip_rgn);
+    }
+}
+
 // Random outlines, convex or not, self-intersecting, partly off the surface or far beyond
 // it, one to three at a time, filled with and without a clip of two rectangles, and as
 // regions: every pixel as the reference works it out.
@@ -222,30 +252,26 @@ TEST(GdiPolygon, RandomOutlinesFillAsThePerPixelReference) {
             }
         }
         const std::vector<RECT> clip = trial % 2 ? std::vector<RECT>{} : std::vector<RECT>{{3, 2, 20, 30}, {25, 10, 44, 37}};
-        for (int16_t mode : {ALTERNATE, WINDING}) {
-            const std::string want = reference_fill(pts, counts, mode, W, H, clip);
-            ScreenDc dc(W, H);
-            HRGN clip_rgn = 0;
-            if (!clip.empty()) {
-                clip_rgn = CreateRectRgnIndirect(&clip[0]);
-                HRGN second = CreateRectRgnIndirect(&clip[1]);
-                CombineRgn(clip_rgn, clip_rgn, second, RGN_OR);
-                DeleteObject(second);
-                SelectClipRgn(dc, clip_rgn);
-            }
-            {
-                Fill f(dc);
-                SetPolyFillMode(dc, mode);
-                PolyPolygon(dc, pts.data(), counts.data(), int16_t(counts.size()));
-            }
-            ASSERT_EQ(picture(0, 0, W, H, 0), want) << "trial " << trial << " mode " << mode;
-            PatBlt(dc, 0, 0, W, H, BLACKNESS);
-            HRGN r = CreatePolyPolygonRgn(pts.data(), counts.data(), int16_t(counts.size()), mode);
-            FillRgn(dc, r, HBRUSH(GetStockObject(WHITE_BRUSH)));
-            DeleteObject(r);
-            ASSERT_EQ(picture(0, 0, W, H, 0), want) << "region, trial " << trial << " mode " << mode;
-            if (clip_rgn) DeleteObject(clip_rgn);
+        expect_reference_fill(pts, counts, W, H, clip, "trial " + std::to_string(trial));
+    }
+}
+
+// Five-pointed stars drawn in one stroke, up to the size the saver draws them (a radius of
+// 140), turned and placed at random, some across the surface's edges, some clipped.
+TEST(GdiPolygon, LargeStarsFillAsThePerPixelReference) {
+    constexpr int16_t W = 320, H = 300;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int trial = 0; trial < 12; ++trial) {
+        const double r = 20 + 120 * unit(rng), turn = 6.283185307179586 * unit(rng);
+        const double cx = -40 + (W + 80) * unit(rng), cy = -40 + (H + 80) * unit(rng);
+        std::vector<POINT> pts;
+        for (int j = 0; j < 5; ++j) {
+            const double a = turn + j * 4 * 3.141592653589793 / 5;
+            pts.push_back(POINT{int16_t(std::lround(cx + r * std::cos(a))), int16_t(std::lround(cy + r * std::sin(a)))});
         }
+        const std::vector<RECT> clip = trial % 3 ? std::vector<RECT>{} : std::vector<RECT>{{10, 20, 150, 280}, {170, 0, 300, 140}};
+        expect_reference_fill(pts, {5}, W, H, clip, "star " + std::to_string(trial));
     }
 }
 
