@@ -67,24 +67,87 @@ bool read_layout(const BITMAPINFO* info, DibLayout& l) {
     return true;
 }
 
-// The pixel values of the colour table's entries on the DC.
-std::vector<uint32_t> table_colours(Dc& d, const DibLayout& l, UINT usage) {
-    std::vector<uint32_t> colours(size_t(std::max(l.table_entries, 1)), d.physical(PALETTERGB(0, 0, 0)));
-    for (int32_t i = 0; i < l.table_entries; ++i) {
-        if (usage == DIB_PAL_COLORS) {
-            colours[size_t(i)] = d.physical(PALETTEINDEX(read16(l.table + 2 * i)));
-        } else {
-            const uint8_t* e = l.table + int64_t(i) * l.entry_bytes;
-            colours[size_t(i)] = d.physical(PALETTERGB(e[2], e[1], e[0]));
+// Stored pixels as pixel values of the DC. Table indices go through the table's colours;
+// colours resolve as PALETTERGB colours do: packed as they are on a true-colour surface, and
+// elsewhere, where each is a nearest search, through a memo of the colours the call has met.
+class PixelConverter {
+public:
+    PixelConverter(Dc& d, const DibLayout& l, UINT usage, int64_t pixels) : d_(d), l_(l) {
+        // Entry 0 stands for every index past the table.
+        const int32_t indices = std::max(l.table_entries, l.bits <= 8 ? 1 << l.bits : 1);
+        colours_.assign(size_t(indices), d.physical(PALETTERGB(0, 0, 0)));
+        for (int32_t i = 0; i < l.table_entries; ++i) {
+            if (usage == DIB_PAL_COLORS) {
+                colours_[size_t(i)] = d.physical(PALETTEINDEX(read16(l.table + 2 * i)));
+            } else {
+                const uint8_t* e = l.table + int64_t(i) * l.entry_bytes;
+                colours_[size_t(i)] = d.physical(PALETTERGB(e[2], e[1], e[0]));
+            }
+        }
+        for (int32_t i = l.table_entries; i < indices; ++i) colours_[size_t(i)] = colours_[0];
+        direct_ = d.surface() && d.surface()->format() == Format::Xrgb32;
+        if (l.bits > 8 && !direct_) {
+            int bits = 4;
+            while (bits < 16 && (int64_t(1) << bits) < pixels) ++bits;
+            memo_.assign(size_t(1) << bits, 0);
+            shift_ = 32 - bits;
         }
     }
-    return colours;
-}
 
-// The pixel value of index i (entry 0 for an index past the table).
-uint32_t table_colour(const std::vector<uint32_t>& colours, uint32_t i) {
-    return i < colours.size() ? colours[i] : colours[0];
-}
+    // The pixel value of table index i.
+    uint32_t index(uint32_t i) const { return colours_[i]; }
+
+    // Stored pixels [c0, c0 + n) of a row.
+    void row(const uint8_t* p, int64_t c0, int32_t n, uint32_t* out) {
+        switch (l_.bits) {
+            case 1: each(c0, n, out, [&](int64_t c) { return index(p[c >> 3] >> (7 - (c & 7)) & 1); }); break;
+            case 4: each(c0, n, out, [&](int64_t c) { return index(c & 1 ? p[c >> 1] & 15 : p[c >> 1] >> 4); }); break;
+            case 8: each(c0, n, out, [&](int64_t c) { return index(p[c]); }); break;
+            case 16:
+                colour_row(c0, n, out, [&](int64_t c) {
+                    const uint16_t w = read16(p + 2 * c);
+                    const uint32_t r5 = w >> 10 & 31, g5 = w >> 5 & 31, b5 = w & 31;
+                    return (r5 << 3 | r5 >> 2) << 16 | (g5 << 3 | g5 >> 2) << 8 | (b5 << 3 | b5 >> 2);
+                });
+                break;
+            default: {
+                const int bytes = l_.bits / 8;
+                colour_row(c0, n, out, [&](int64_t c) {
+                    const uint8_t* q = p + c * bytes;
+                    return uint32_t(q[2]) << 16 | uint32_t(q[1]) << 8 | q[0];
+                });
+            }
+        }
+    }
+
+private:
+    template <class Pixel>
+    static void each(int64_t c0, int32_t n, uint32_t* out, Pixel pixel) {
+        for (int32_t k = 0; k < n; ++k) out[k] = pixel(c0 + k);
+    }
+    // xrgb(c) gives the colour of column c as 0x00RRGGBB.
+    template <class Xrgb>
+    void colour_row(int64_t c0, int32_t n, uint32_t* out, Xrgb xrgb) {
+        if (direct_) each(c0, n, out, xrgb);
+        else each(c0, n, out, [&](int64_t c) { return resolved(xrgb(c)); });
+    }
+    uint32_t resolved(uint32_t xrgb) {
+        // A slot holds the colour with a marker bit (so that 0 is empty) and its value.
+        const uint64_t key = uint64_t(xrgb | 0x1000000) << 32;
+        uint64_t& slot = memo_[(xrgb * 0x9E3779B1u) >> shift_];
+        if ((slot & 0xFFFFFFFF00000000u) == key) return uint32_t(slot);
+        const uint32_t v = d_.physical(PALETTERGB(BYTE(xrgb >> 16), BYTE(xrgb >> 8), BYTE(xrgb)));
+        slot = key | v;
+        return v;
+    }
+
+    Dc& d_;
+    const DibLayout& l_;
+    std::vector<uint32_t> colours_;
+    bool direct_;
+    std::vector<uint64_t> memo_;
+    int shift_ = 0;
+};
 
 // Where the source rectangle lands: DIB rows [r0, r1) and columns [c0, c1) of it lie in the
 // bitmap and the scan lines given, and of those, rows [vr0, vr1) and columns [vc0, vc1) land
@@ -119,57 +182,30 @@ Placement place(Dc& d, const DibLayout& l, int16_t x, int16_t y, int16_t width, 
     return p;
 }
 
-// Pixels [c0, c0 + n) of a stored row as pixel values of the DC.
-void convert_row(Dc& d, const DibLayout& l, const uint8_t* p, int64_t c0, int32_t n,
-                 const std::vector<uint32_t>& colours, uint32_t* out) {
-    auto index_colour = [&](uint32_t i) { return table_colour(colours, i); };
-    for (int32_t k = 0; k < n; ++k) {
-        const int64_t c = c0 + k;
-        uint32_t v;
-        switch (l.bits) {
-            case 1: v = index_colour(p[c >> 3] >> (7 - (c & 7)) & 1); break;
-            case 4: v = index_colour(c & 1 ? p[c >> 1] & 15 : p[c >> 1] >> 4); break;
-            case 8: v = index_colour(p[c]); break;
-            case 16: {
-                const uint16_t w = read16(p + 2 * c);
-                const int r5 = w >> 10 & 31, g5 = w >> 5 & 31, b5 = w & 31;
-                v = d.physical(PALETTERGB(BYTE(r5 << 3 | r5 >> 2), BYTE(g5 << 3 | g5 >> 2), BYTE(b5 << 3 | b5 >> 2)));
-                break;
-            }
-            default: {
-                const uint8_t* q = p + c * (l.bits / 8);
-                v = d.physical(PALETTERGB(q[2], q[1], q[0]));
-            }
-        }
-        out[k] = v;
-    }
-}
-
 void draw_rows(Dc& d, const DibLayout& l, const Placement& p, const uint8_t* data, int64_t first,
-               const std::vector<uint32_t>& colours) {
+               PixelConverter& convert) {
     const int32_t n = int32_t(p.vc1 - p.vc0);
     std::vector<uint32_t> row(size_t(std::max(n, 0)));
     for (int64_t r = p.vr0; r < p.vr1; ++r) {
-        convert_row(d, l, data + (r - first) * l.stride, p.vc0, n, colours, row.data());
+        convert.row(data + (r - first) * l.stride, p.vc0, n, row.data());
         put_row(d, int32_t(p.dest_x(p.vc0)), int32_t(p.dest_y(r)), row.data(), n);
     }
 }
 
 // A compressed stream: its lines are DIB rows first, first + 1, ...
 void draw_rle(Dc& d, const DibLayout& l, const Placement& p, const uint8_t* data, int64_t first,
-              const std::vector<uint32_t>& colours) {
+              const PixelConverter& convert) {
     if (p.vr0 >= p.vr1) return;
     RleRows rows(data, l.image_size, l.bits == 4, int32_t(l.width), int32_t(l.height - first), int32_t(p.vc0),
                  int32_t(p.vc1), int32_t(p.vr0 - first), int32_t(p.vr1 - first));
-    std::vector<uint32_t> values;
+    std::vector<uint32_t> values(size_t(p.vc1 - p.vc0));
     while (rows.next()) {
         const int64_t r = first + rows.line();
         for (const Span& s : rows.spans()) {
-            values.resize(size_t(s.right - s.left));
             const uint8_t* indices = rows.indices() + (s.left - p.vc0);
-            for (size_t k = 0; k < values.size(); ++k)
-                values[k] = table_colour(colours, indices[k]);
-            put_row(d, int32_t(p.dest_x(s.left)), int32_t(p.dest_y(r)), values.data(), int32_t(values.size()));
+            const int32_t n = s.right - s.left;
+            for (int32_t k = 0; k < n; ++k) values[size_t(k)] = convert.index(indices[k]);
+            put_row(d, int32_t(p.dest_x(s.left)), int32_t(p.dest_y(r)), values.data(), n);
         }
     }
 }
@@ -185,10 +221,10 @@ int16_t SetDIBitsToDevice(HDC h, int16_t x, int16_t y, int16_t width, int16_t he
     const int64_t first = first_scan, last = std::min<int64_t>(int64_t(first_scan) + scans, l.height);
     const Placement p = place(*d, l, x, y, width, height, src_x, src_y, first, last);
     if (p.r0 >= p.r1 || p.c0 >= p.c1) return 0;
-    const std::vector<uint32_t> colours = table_colours(*d, l, usage);
+    PixelConverter convert(*d, l, usage, (p.vr1 - p.vr0) * (p.vc1 - p.vc0));
     const uint8_t* data = static_cast<const uint8_t*>(bits);
-    if (l.compression == BI_RGB) draw_rows(*d, l, p, data, first, colours);
-    else draw_rle(*d, l, p, data, first, colours);
+    if (l.compression == BI_RGB) draw_rows(*d, l, p, data, first, convert);
+    else draw_rle(*d, l, p, data, first, convert);
     // Every scan line of the source rectangle counts, whether the clip shows it or not.
     return int16_t(p.r1 - p.r0);
 }

@@ -23,44 +23,45 @@ RleRows::RleRows(const uint8_t* data, size_t size, bool four_bits, int32_t width
 bool RleRows::next() {
     spans_.clear();
     while (!stopped_) {
+        if (end_ - p_ < 2) {
+            stopped_ = true;
+            break;
+        }
+        const uint8_t count = p_[0], code = p_[1];
+        p_ += 2;
+        if (count) {
+            // The common command first: a run outside the kept pixels is only counted.
+            if (y_ >= y0_ && x_ < x1_ && int64_t(x_) + count > x0_) run(count, code);
+            advance(count);
+            continue;
+        }
+        if (code > 2) {
+            absolute(code);
+            continue;
+        }
+        if (code == 1) {
+            stopped_ = true;
+            break;
+        }
         const int32_t line = y_;
-        step();
-        if ((y_ != line || stopped_) && !spans_.empty()) {
+        if (code == 0) {
+            x_ = 0;
+            to_line(int64_t(y_) + 1);
+        } else if (end_ - p_ < 2) {
+            stopped_ = true;
+        } else {
+            advance(p_[0]);
+            p_ += 2;
+            to_line(int64_t(y_) + p_[-1]);
+        }
+        if (y_ != line && !spans_.empty()) {
             line_ = line;
             return true;
         }
     }
-    return false;
-}
-
-void RleRows::step() {
-    if (end_ - p_ < 2) {
-        stopped_ = true;
-        return;
-    }
-    const uint8_t count = p_[0], code = p_[1];
-    p_ += 2;
-    if (count) {
-        run(count, code);
-        return;
-    }
-    switch (code) {
-        case 0:
-            x_ = 0;
-            to_line(int64_t(y_) + 1);
-            break;
-        case 1: stopped_ = true; break;
-        case 2:
-            if (end_ - p_ < 2) {
-                stopped_ = true;
-                break;
-            }
-            advance(p_[0]);
-            p_ += 2;
-            to_line(int64_t(y_) + p_[-1]);
-            break;
-        default: absolute(code);
-    }
+    // Stopped inside a line: the pixels it has so far.
+    line_ = y_;
+    return !spans_.empty();
 }
 
 void RleRows::to_line(int64_t y) {
@@ -87,18 +88,16 @@ void RleRows::add_span(int32_t a, int32_t b) {
 
 void RleRows::run(int32_t n, uint8_t value) {
     int32_t a, b;
-    if (kept(n, a, b)) {
-        uint8_t* out = kept_.data() - x0_;
-        if (!four_bits_) {
-            std::memset(out + a, value, size_t(b - a));
-        } else {
-            // The high index falls on the run's even pixels.
-            const uint8_t pair[2] = {uint8_t(value >> 4), uint8_t(value & 15)};
-            for (int32_t x = a; x < b; ++x) out[x] = pair[(x - x_) & 1];
-        }
-        add_span(a, b);
+    if (!kept(n, a, b)) return;
+    uint8_t* out = kept_.data() - x0_;
+    if (!four_bits_) {
+        std::memset(out + a, value, size_t(b - a));
+    } else {
+        // The high index falls on the run's even pixels.
+        const uint8_t pair[2] = {uint8_t(value >> 4), uint8_t(value & 15)};
+        for (int32_t x = a; x < b; ++x) out[x] = pair[(x - x_) & 1];
     }
-    advance(n);
+    add_span(a, b);
 }
 
 void RleRows::absolute(int32_t n) {

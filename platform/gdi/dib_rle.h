@@ -38,8 +38,7 @@ public:
     const uint8_t* indices() const { return kept_.data(); }
 
 private:
-    void step();
-    void run(int32_t n, uint8_t value);
+    void run(int32_t n, uint8_t value);  // paints the kept part of a run; x_ stays
     void absolute(int32_t n);
     void to_line(int64_t y);
     void advance(int32_t n);

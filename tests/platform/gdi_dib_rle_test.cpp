@@ -1,8 +1,10 @@
-// Run-length compressed DIBs: every escape of both forms, and hostile streams that run past
-// their lines, move or step past the image or end early, none of which writes outside it.
+// Run-length compressed DIBs: every escape of both forms, hostile streams that run past
+// their lines, move or step past the image or end early, none of which writes outside it,
+// and random streams drawn in part as they draw whole.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,89 @@ TEST(GdiDibRle, TopDownMismatchedAndBitfieldBitmapsAreRefused) {
             << c.what;
     }
     EXPECT_EQ(gdi_testing::raw_pixel(0, 0), 0u);
+}
+
+// A random stream of every command, some running past their lines or the image, some cut.
+std::vector<uint8_t> random_stream(std::mt19937& rng, bool four_bits) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::vector<uint8_t> s;
+    const int commands = pick(0, 80);
+    for (int i = 0; i < commands; ++i) {
+        const int kind = pick(0, 99);
+        if (kind < 45) {
+            s.push_back(uint8_t(pick(1, 14)));
+            s.push_back(uint8_t(pick(0, 255)));
+        } else if (kind < 65) {
+            const int n = pick(3, 12), bytes = four_bits ? (n + 1) / 2 : n;
+            s.push_back(0);
+            s.push_back(uint8_t(n));
+            for (int k = 0; k < bytes + (bytes & 1); ++k) s.push_back(uint8_t(pick(0, 255)));
+        } else if (kind < 85) {
+            s.push_back(0);
+            s.push_back(0);
+        } else if (kind < 98) {
+            s.insert(s.end(), {0, 2, uint8_t(pick(0, 8)), uint8_t(pick(0, 2))});
+        } else {
+            s.insert(s.end(), {0, 1});
+        }
+    }
+    if (pick(0, 3) == 0 && !s.empty()) s.resize(size_t(pick(0, int(s.size()) - 1)));
+    return s;
+}
+
+// Random streams drawn whole, then from random source rectangles and scan ranges at random
+// places through random clips: each pixel is the whole picture's pixel that the placement
+// puts there (scan line first being the stream's first line), or the ground.
+TEST(GdiDibRle, PartsOfRandomStreamsDrawAsTheWholePictures) {
+    constexpr int16_t W = 64, H = 48;
+    std::mt19937 rng(5);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int16_t depth : {8, 24}) {
+        ScreenDc dc(W, H, depth);
+        for (int trial = 0; trial < 300; ++trial) {
+            const bool four = pick(0, 1) == 1;
+            const int32_t w = pick(1, 30), h = pick(1, 20);
+            std::vector<uint8_t> stream = random_stream(rng, four);
+            if (stream.empty()) stream = {0, 1};
+            const auto hdr = rle_header(w, h, four ? BI_RLE4 : BI_RLE8, stream.size());
+            const auto* info = reinterpret_cast<const BITMAPINFO*>(hdr.data());
+            SelectClipRgn(dc, 0);
+            PatBlt(dc, 0, 0, W, H, WHITENESS);
+            const uint32_t ground = gdi_testing::raw_pixel(0, 0);
+            SetDIBitsToDevice(dc, 0, 0, int16_t(w), int16_t(h), 0, 0, 0, UINT(h), stream.data(), info, DIB_RGB_COLORS);
+            std::vector<uint32_t> whole(size_t(w * h));
+            for (int32_t y = 0; y < H; ++y)
+                for (int32_t x = 0; x < W; ++x) {
+                    if (x < w && y < h) whole[size_t(y * w + x)] = gdi_testing::raw_pixel(x, y);
+                    else ASSERT_EQ(gdi_testing::raw_pixel(x, y), ground) << "outside the image, trial " << trial;
+                }
+            const int16_t x = int16_t(pick(-20, W)), y = int16_t(pick(-15, H));
+            const int16_t dw = int16_t(pick(1, 40)), dh = int16_t(pick(1, 25));
+            const int16_t sx = int16_t(pick(-4, w)), sy = int16_t(pick(-4, h));
+            const int32_t first = pick(0, h), scans = pick(0, h + 2);
+            const RECT clip_rect{int16_t(pick(0, W / 2)), int16_t(pick(0, H / 2)), int16_t(pick(W / 2, W)),
+                                 int16_t(pick(H / 2, H))};
+            PatBlt(dc, 0, 0, W, H, WHITENESS);
+            HRGN clip = CreateRectRgnIndirect(&clip_rect);
+            SelectClipRgn(dc, clip);
+            DeleteObject(clip);
+            SetDIBitsToDevice(dc, x, y, dw, dh, sx, sy, UINT(first), UINT(scans), stream.data(), info, DIB_RGB_COLORS);
+            const int32_t last = std::min(first + scans, h);
+            for (int32_t py = 0; py < H; ++py)
+                for (int32_t px = 0; px < W; ++px) {
+                    uint32_t want = ground;
+                    const int32_t i = py - y, k = px - x;
+                    const int32_t r = sy + dh - 1 - i, c = sx + k;  // the DIB row and column there
+                    const bool shown = px >= clip_rect.left && px < clip_rect.right && py >= clip_rect.top &&
+                                       py < clip_rect.bottom;
+                    if (shown && i >= 0 && i < dh && k >= 0 && k < dw && r >= first && r < last && r >= sy && c >= 0 &&
+                        c < w)
+                        want = whole[size_t((h - 1 - (r - first)) * w + c)];
+                    ASSERT_EQ(gdi_testing::raw_pixel(px, py), want)
+                        << "trial " << trial << " depth " << depth << " at " << px << "," << py;
+                }
+        }
+    }
 }
 
 }  // namespace
