@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "support/palette.h"
 #include "support/screen.h"
 
 namespace {
@@ -16,16 +18,7 @@ using bench::kH;
 using bench::kW;
 using bench::Screen;
 
-constexpr int kEntries = 236;  // a palette-mode design's palette at depth 8
-
-// A small deterministic generator, so that every run draws the same pictures.
-struct Lcg {
-    uint32_t state = 12345;
-    uint32_t next(uint32_t n) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 8) % n;
-    }
-};
+using bench::Lcg;
 
 // A header, a colour table and the pixels of one bitmap.
 struct Bitmap {
@@ -125,33 +118,12 @@ const Bitmap& bitmap(int64_t kind) {
     }
 }
 
-// A logical palette of random colours, selected and realised into a DC.
-struct RealisedPalette {
-    explicit RealisedPalette(HDC dc) : dc(dc) {
-        Lcg rng;
-        std::vector<uint8_t> mem(sizeof(LOGPALETTE) + kEntries * sizeof(PALETTEENTRY));
-        auto* lp = reinterpret_cast<LOGPALETTE*>(mem.data());
-        lp->palVersion = 0x300;
-        lp->palNumEntries = kEntries;
-        for (int i = 0; i < kEntries; ++i)
-            lp->palPalEntry[i] = PALETTEENTRY{BYTE(rng.next(256)), BYTE(rng.next(256)), BYTE(rng.next(256)), 0};
-        handle = CreatePalette(lp);
-        SelectPalette(dc, handle, FALSE);
-        RealizePalette(dc);
-    }
-    ~RealisedPalette() {
-        SelectPalette(dc, HPALETTE(GetStockObject(DEFAULT_PALETTE)), FALSE);
-        DeleteObject(handle);
-    }
-    HDC dc;
-    HPALETTE handle;
-};
-
 // Arguments: the depth, then the bitmap: 0 8-bit, 1 24-bit, 2 RLE8, 3 RLE4.
 void BM_SetDIBitsToDevice(benchmark::State& state) {
     const Bitmap& b = bitmap(state.range(1));
     Screen s(int16_t(state.range(0)));
-    RealisedPalette palette(s.dc);
+    Lcg rng;
+    bench::RealisedPalette palette(s.dc, rng);
     const int16_t x = int16_t((kW - b.width) / 2), y = int16_t((kH - b.height) / 2);
     for (auto _ : state)
         benchmark::DoNotOptimize(SetDIBitsToDevice(s.dc, x, y, int16_t(b.width), int16_t(b.height), 0, 0, 0,
@@ -167,13 +139,14 @@ BENCHMARK(BM_SetDIBitsToDevice)
 int main(int argc, char** argv) {
     return bench::run_with_goals(argc, argv, "Bitmaps larger than the screen (time of one call)",
                                  [](bench::GoalReporter& r) {
-        r.limit("SetDIBitsToDevice 8000x8000 8-bit, depth 8", "BM_SetDIBitsToDevice/8/0", 50, "ms");
-        r.limit("SetDIBitsToDevice 4720x4720 24-bit, depth 8", "BM_SetDIBitsToDevice/8/1", 50, "ms");
-        r.limit("SetDIBitsToDevice 8000x8000 RLE8, depth 8", "BM_SetDIBitsToDevice/8/2", 50, "ms");
-        r.limit("SetDIBitsToDevice 8000x8000 RLE4, depth 8", "BM_SetDIBitsToDevice/8/3", 50, "ms");
-        r.limit("SetDIBitsToDevice 8000x8000 8-bit, depth 24", "BM_SetDIBitsToDevice/24/0", 50, "ms");
-        r.limit("SetDIBitsToDevice 4720x4720 24-bit, depth 24", "BM_SetDIBitsToDevice/24/1", 50, "ms");
-        r.limit("SetDIBitsToDevice 8000x8000 RLE8, depth 24", "BM_SetDIBitsToDevice/24/2", 50, "ms");
-        r.limit("SetDIBitsToDevice 8000x8000 RLE4, depth 24", "BM_SetDIBitsToDevice/24/3", 50, "ms");
+        const char* kinds[] = {"8000x8000 8-bit", "4720x4720 24-bit", "8000x8000 RLE8", "8000x8000 RLE4"};
+        for (const int depth : {8, 24}) {
+            for (int kind = 0; kind < 4; ++kind) {
+                char what[96], name[48];
+                std::snprintf(what, sizeof what, "SetDIBitsToDevice %s, depth %d", kinds[kind], depth);
+                std::snprintf(name, sizeof name, "BM_SetDIBitsToDevice/%d/%d", depth, kind);
+                r.limit(what, name, 50, "ms");
+            }
+        }
     });
 }

@@ -46,26 +46,41 @@ void BM_GdiLines(benchmark::State& state) {
     DeleteObject(pen);
 }
 
-// Five-point polygons of about 120 pixels across, at random places.
-std::vector<POINT> polygon_at(const POINT& c, int k) {
+constexpr double kPi = 3.14159265358979;
+
+// Five points round c at a radius, point j at angle(j).
+template <class Angle>
+std::vector<POINT> five_points(const POINT& c, int radius, Angle angle) {
     std::vector<POINT> p;
-    for (int j = 0; j < 5; ++j) {
-        const double a = (j * 2 + k % 3) * 3.14159265358979 / 5;
-        p.push_back(POINT{int16_t(c.x + 60 * std::cos(a)), int16_t(c.y + 60 * std::sin(a))});
-    }
+    for (int j = 0; j < 5; ++j)
+        p.push_back(POINT{int16_t(c.x + radius * std::cos(angle(j))), int16_t(c.y + radius * std::sin(angle(j)))});
     return p;
 }
 
-void BM_GdiPolygons(benchmark::State& state) {
+// Five-point polygons of about 120 pixels across, at random places.
+std::vector<POINT> polygon_at(const POINT& c, int k) {
+    return five_points(c, 60, [k](int j) { return (j * 2 + k % 3) * kPi / 5; });
+}
+
+// A five-pointed star of radius 140 drawn in one stroke: its centre is wound twice, so
+// ALTERNATE leaves it out and WINDING fills it.
+std::vector<POINT> star_at(const POINT& c, int) {
+    return five_points(c, 140, [](int j) { return -kPi / 2 + j * 4 * kPi / 5; });
+}
+
+// outline(centre, i) filled with the null pen in a fill mode, the i-th at the i-th place.
+template <class Outline>
+void fill_outlines(benchmark::State& state, COLORREF colour, int16_t fill_mode, Outline outline) {
     Screen s(int16_t(state.range(0)));
-    HBRUSH brush = CreateSolidBrush(RGB(255, 255, 0));
+    HBRUSH brush = CreateSolidBrush(colour);
     SelectObject(s.dc, brush);
     SelectObject(s.dc, GetStockObject(NULL_PEN));
+    SetPolyFillMode(s.dc, fill_mode);
     Shapes sh(kShapes);
     size_t i = 0;
     for (auto _ : state) {
-        const std::vector<POINT> p = polygon_at(sh.points[i % kShapes], int(i));
-        Polygon(s.dc, p.data(), 5);
+        const std::vector<POINT> p = outline(sh.points[i % kShapes], int(i));
+        Polygon(s.dc, p.data(), int16_t(p.size()));
         ++i;
     }
     SelectObject(s.dc, GetStockObject(WHITE_BRUSH));
@@ -73,35 +88,11 @@ void BM_GdiPolygons(benchmark::State& state) {
     DeleteObject(brush);
 }
 
-// A five-pointed star of radius 140 drawn in one stroke, at random places: its centre is
-// wound twice, so ALTERNATE leaves it out and WINDING fills it.
-constexpr int kStarRadius = 140;
-std::vector<POINT> star_at(const POINT& c) {
-    std::vector<POINT> p;
-    for (int j = 0; j < 5; ++j) {
-        const double a = -3.14159265358979 / 2 + j * 4 * 3.14159265358979 / 5;
-        p.push_back(POINT{int16_t(c.x + kStarRadius * std::cos(a)), int16_t(c.y + kStarRadius * std::sin(a))});
-    }
-    return p;
-}
+void BM_GdiPolygons(benchmark::State& state) { fill_outlines(state, RGB(255, 255, 0), ALTERNATE, polygon_at); }
 
 // Arguments: the depth, then 0 for ALTERNATE or 1 for WINDING.
 void BM_GdiStar(benchmark::State& state) {
-    Screen s(int16_t(state.range(0)));
-    HBRUSH brush = CreateSolidBrush(RGB(0, 255, 255));
-    SelectObject(s.dc, brush);
-    SelectObject(s.dc, GetStockObject(NULL_PEN));
-    SetPolyFillMode(s.dc, state.range(1) ? WINDING : ALTERNATE);
-    Shapes sh(kShapes);
-    size_t i = 0;
-    for (auto _ : state) {
-        const std::vector<POINT> p = star_at(sh.points[i % kShapes]);
-        Polygon(s.dc, p.data(), 5);
-        ++i;
-    }
-    SelectObject(s.dc, GetStockObject(WHITE_BRUSH));
-    SelectObject(s.dc, GetStockObject(BLACK_PEN));
-    DeleteObject(brush);
+    fill_outlines(state, RGB(0, 255, 255), state.range(1) ? WINDING : ALTERNATE, star_at);
 }
 
 void BM_GdiEllipses(benchmark::State& state) {
@@ -151,14 +142,19 @@ void BM_CairoLines(benchmark::State& state) {
     cairo_surface_flush(c.surface);
 }
 
-void BM_CairoPolygons(benchmark::State& state) {
+// outline(centre, i) filled in a fill rule, the i-th at the i-th place.
+template <class Outline>
+void cairo_fill_outlines(benchmark::State& state, double r, double g, double b, cairo_fill_rule_t rule,
+                         Outline outline) {
     Cairo c;
+    cairo_set_source_rgb(c.cr, r, g, b);
+    cairo_set_fill_rule(c.cr, rule);
     Shapes sh(kShapes);
     size_t i = 0;
     for (auto _ : state) {
-        const std::vector<POINT> p = polygon_at(sh.points[i % kShapes], int(i));
+        const std::vector<POINT> p = outline(sh.points[i % kShapes], int(i));
         cairo_move_to(c.cr, p[0].x, p[0].y);
-        for (int j = 1; j < 5; ++j) cairo_line_to(c.cr, p[size_t(j)].x, p[size_t(j)].y);
+        for (size_t j = 1; j < p.size(); ++j) cairo_line_to(c.cr, p[j].x, p[j].y);
         cairo_close_path(c.cr);
         cairo_fill(c.cr);
         ++i;
@@ -166,22 +162,13 @@ void BM_CairoPolygons(benchmark::State& state) {
     cairo_surface_flush(c.surface);
 }
 
+void BM_CairoPolygons(benchmark::State& state) {
+    cairo_fill_outlines(state, 0, 1, 0, CAIRO_FILL_RULE_WINDING, polygon_at);
+}
+
 // The argument: 0 for the even-odd rule, 1 for winding.
 void BM_CairoStar(benchmark::State& state) {
-    Cairo c;
-    cairo_set_source_rgb(c.cr, 0, 1, 1);
-    cairo_set_fill_rule(c.cr, state.range(0) ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-    Shapes sh(kShapes);
-    size_t i = 0;
-    for (auto _ : state) {
-        const std::vector<POINT> p = star_at(sh.points[i % kShapes]);
-        cairo_move_to(c.cr, p[0].x, p[0].y);
-        for (int j = 1; j < 5; ++j) cairo_line_to(c.cr, p[size_t(j)].x, p[size_t(j)].y);
-        cairo_close_path(c.cr);
-        cairo_fill(c.cr);
-        ++i;
-    }
-    cairo_surface_flush(c.surface);
+    cairo_fill_outlines(state, 0, 1, 1, state.range(0) ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD, star_at);
 }
 
 void BM_CairoEllipses(benchmark::State& state) {
@@ -194,7 +181,7 @@ void BM_CairoEllipses(benchmark::State& state) {
         cairo_save(c.cr);
         cairo_translate(c.cr, p.x, p.y);
         cairo_scale(c.cr, 50, 35);
-        cairo_arc(c.cr, 0, 0, 1, 0, 2 * 3.14159265358979);
+        cairo_arc(c.cr, 0, 0, 1, 0, 2 * kPi);
         cairo_restore(c.cr);
         cairo_set_source_rgb(c.cr, 1, 0, 1);
         cairo_fill_preserve(c.cr);
