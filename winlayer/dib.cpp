@@ -125,22 +125,21 @@ int16_t Dib::draw(Dc& dc, int16_t x, int16_t y) const {
     if (w < 1 || w > max_side || h < 1 || h > max_side || !drawable_bit_count(bit_count())) return 0;
     const uint8_t* pixels = bits();
     if (!pixels) return 0;
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(header);
     const uint32_t method = compression();
+    std::vector<uint8_t> copy;
     if (method == BI_RGB) {
         const uint64_t stride = (uint64_t(w) * bit_count() + 31) / 32 * 4;
         if (bits_offset() + stride * uint64_t(h) > loaded) return 0;
-        return SetDIBitsToDevice(dc.hdc, x, y, int16_t(w), int16_t(h), 0, 0, 0, UINT(h), pixels, info,
-                                 DIB_RGB_COLORS);
+    } else {
+        const bool rle = (method == BI_RLE8 && bit_count() == 8) || (method == BI_RLE4 && bit_count() == 4);
+        if (!rle || uint32_t(header_size()) < image_size_end) return 0;
+        // The stream runs to the header's image size, held to the bytes loaded (all of them
+        // when the size is 0): a copy of the header and table says so to the drawing call.
+        const uint32_t left = uint32_t(loaded - bits_offset());
+        const uint32_t stated = read32(header + 20);
+        copy.assign(static_cast<const uint8_t*>(header), pixels);
+        write32(copy.data() + 20, stated && stated < left ? stated : left);
     }
-    const bool rle = (method == BI_RLE8 && bit_count() == 8) || (method == BI_RLE4 && bit_count() == 4);
-    if (!rle || uint32_t(header_size()) < image_size_end) return 0;
-    // The stream runs to the header's image size, held to the bytes loaded (all of them when
-    // the size is 0): a copy of the header and table says so to the drawing call.
-    const uint32_t left = uint32_t(loaded - bits_offset());
-    const uint32_t stated = read32(header + 20);
-    std::vector<uint8_t> copy(static_cast<const uint8_t*>(header), pixels);
-    write32(copy.data() + 20, stated && stated < left ? stated : left);
-    return SetDIBitsToDevice(dc.hdc, x, y, int16_t(w), int16_t(h), 0, 0, 0, UINT(h), pixels,
-                             reinterpret_cast<const BITMAPINFO*>(copy.data()), DIB_RGB_COLORS);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(copy.empty() ? header : copy.data());
+    return SetDIBitsToDevice(dc.hdc, x, y, int16_t(w), int16_t(h), 0, 0, 0, UINT(h), pixels, info, DIB_RGB_COLORS);
 }

@@ -11,7 +11,6 @@ RleRows::RleRows(const uint8_t* data, size_t size, bool four_bits, int32_t width
       end_(data + size),
       four_bits_(four_bits),
       width_(width),
-      height_(height),
       x0_(x0),
       x1_(std::max(x0, x1)),
       y0_(y0),

@@ -49,7 +49,7 @@ private:
     const uint8_t* p_;
     const uint8_t* end_;
     bool four_bits_;
-    int32_t width_, height_, x0_, x1_, y0_, y1_;
+    int32_t width_, x0_, x1_, y0_, y1_;
     int32_t x_ = 0, y_ = 0;  // the next pixel; x_ held at most width_
     bool stopped_ = false;
     int32_t line_ = 0;
