@@ -62,24 +62,32 @@ wake_once() {
   xdotool mousemove 600 500
   "$program" /s -r "$seed" &
   local pid=$!
-  if ! xdotool search --sync --name '^Mirovant$' >/dev/null 2>&1 || ! sleep 1 || ! kill -0 "$pid" 2>/dev/null; then
-    echo "seed $seed: no saver running to wake" >&2
-    kill "$pid" 2>/dev/null || true
+  xdotool search --sync --name '^Mirovant$' >/dev/null 2>&1 || true
+  sleep 1
+  if ! kill -0 "$pid" 2>/dev/null; then
+    local code=0
+    wait "$pid" || code=$?
+    echo "seed $seed: the saver ended before its wake, with $code" >&2
     return
   fi
   own=$(calibrate "$input")
-  sleep 10 &
+  # A saver that the input does not end is ended after ten seconds.
+  (
+    for _ in $(seq 100); do
+      sleep 0.1
+      kill -0 "$pid" 2>/dev/null || exit 0
+    done
+    echo "seed $seed: the $input did not end the saver" >&2
+    kill "$pid"
+  ) &
   local watchdog=$!
   t0=$(now_us)
   send "$input"
-  wait -n "$pid" "$watchdog" || true
+  local code=0
+  wait "$pid" || code=$?
   t1=$(now_us)
-  kill "$watchdog" 2>/dev/null || true
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "seed $seed: the $input did not end the saver" >&2
-    kill "$pid" 2>/dev/null || true
-    return
-  fi
+  wait "$watchdog"
+  [ "$code" = 0 ] || { echo "seed $seed: the saver ended with $code" >&2; return; }
   local us=$((t1 - t0 - own))
   echo $((us > 0 ? us : 0))
 }
