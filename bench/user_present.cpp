@@ -43,6 +43,7 @@ void BM_PresentSdl(benchmark::State& state) {
     backend::shutdown();
     backend::Presenter& p = backend::presenter();
     fill_pattern();
+    p.present();  // the window opens on the first present
     for (auto _ : state) p.present();
     backend::shutdown();
 }

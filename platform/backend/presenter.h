@@ -1,15 +1,24 @@
-// The presenters: what shows the screen surface and brings input. The SDL2 presenter owns
-// one borderless full-screen window (or a window of MIROVANT_SCREEN's size) and streams the
-// screen into it as a texture; the headless one keeps the screen in memory, takes input only
-// from tests, and in a headless program run writes PNG snapshots and ends the run.
+// The presenters: what shows the screen surface and brings input. The SDL2 presenter shows
+// the screen in one borderless full-screen window (or a window of MIROVANT_SCREEN's size),
+// or lone dialogs each in a window of its own; the headless one keeps the screen in memory,
+// takes input only from tests, and in a headless program run writes PNG snapshots and ends
+// the run.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace backend {
 
 enum class Cursor : uint8_t { Hidden, Arrow, IBeam, Wait, Cross, UpArrow, Size, SizeNWSE, SizeNESW, SizeWE, SizeNS };
+
+// A top-level window's rectangle on the screen, and what tells that window from the others
+// while it lives (its handle).
+struct ViewPart {
+    uint16_t key;
+    int16_t x, y, w, h;
+};
 
 class Presenter {
 public:
@@ -22,10 +31,11 @@ public:
     // Shows the screen surface as it is now.
     virtual void present() = 0;
     virtual void set_cursor(Cursor cursor) = 0;
-    // Shows only the part of the screen at (x, y) of width x height, in a window of that
-    // size at that place of the display (dialogs that are the program's only windows); a
-    // zero size shows the whole screen again. Presenters without a window ignore it.
-    virtual void set_view(int16_t, int16_t, int16_t, int16_t) {}
+    // Shows only these parts of the screen (the top-level windows, topmost first, when they
+    // are dialogs alone on the screen), each in a window of its own at its place on the
+    // display, over the display's own desktop; none shows the whole screen again.
+    // Presenters without a window ignore it.
+    virtual void set_view(const std::vector<ViewPart>&) {}
     virtual void warp_cursor(int16_t x, int16_t y) = 0;
     // Whether wait() passes real time (the headless presenter on a virtual clock does not).
     virtual bool waits_in_real_time() const = 0;

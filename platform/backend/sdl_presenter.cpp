@@ -1,6 +1,7 @@
-// The SDL2 presenter: one borderless full-screen window on the display the pointer is on
-// (or a window of MIROVANT_SCREEN's size), the screen surface converted straight into the
-// window's surface, SDL's keyboard and mouse events handed to USER.
+// The SDL2 presenter: the screen on the display the pointer is on, full screen (or in a
+// window of MIROVANT_SCREEN's size, centred), or lone dialogs in windows of their own (see
+// ScreenWindows); the screen surface converted straight into the windows' surfaces, SDL's
+// keyboard and mouse events handed to USER.
 #include <SDL2/SDL.h>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -13,8 +14,7 @@
 #include "platform/backend/desktop_image.h"
 #include "platform/backend/presenter.h"
 #include "platform/backend/sdl_keymap.h"
-#include "platform/backend/window_size_view.h"
-#include "platform/backend/x11_unmap.h"
+#include "platform/backend/screen_windows.h"
 #include "platform/gdi/screen.h"
 #include "platform/layer_settings.h"
 #include "platform/user/input.h"
@@ -51,18 +51,15 @@ public:
         if (process_ends_) return;
         for (SDL_Cursor* c : cursors_)
             if (c) SDL_FreeCursor(c);
-        if (window_) {
-            unmap_at_once(window_);
-            SDL_DestroyWindow(window_);
-        }
+        windows_.close_all();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    // The program ends: the window leaves the display at once. The rest is left to the
-    // process's end, when the X server frees the window with the connection: taking SDL2
+    // The program ends: its windows leave the display at once. The rest is left to the
+    // process's end, when the X server frees the windows with the connection: taking SDL2
     // down first would only keep a woken saver on the screen the longer.
     void end_run() override {
-        if (window_) unmap_at_once(window_);
+        windows_.abandon();
         process_ends_ = true;
     }
 
@@ -82,28 +79,21 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (!init_video()) return false;
         const platform::LayerSettings& s = platform::layer_settings();
-        SDL_Rect area{0, 0, s.width, s.height};
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(display_under_pointer(), &display) != 0) return false;
         bool windowed = s.width > 0 && s.height > 0;
-        int display = display_under_pointer();
-        if (!windowed && SDL_GetDisplayBounds(display, &area) != 0) return false;
+        SDL_Rect area = windowed ? SDL_Rect{display.x + (display.w - s.width) / 2, display.y + (display.h - s.height) / 2,
+                                            s.width, s.height}
+                                 : display;
         std::vector<uint32_t> desktop = grab_desktop(area.x, area.y, area.w, area.h);
-        Uint32 flags = SDL_WINDOW_BORDERLESS | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        int pos = windowed ? int(SDL_WINDOWPOS_CENTERED_DISPLAY(display)) : area.x;
-        window_ = SDL_CreateWindow("Mirovant", pos, windowed ? pos : area.y, area.w, area.h, flags);
-        if (!window_) return false;
-        SDL_GetWindowSize(window_, &area.w, &area.h);
-        width_ = area.w;
-        height_ = area.h;
-        view_.init(area, !windowed);
-        gdi::init_screen(int16_t(width_), int16_t(height_), int16_t(s.depth));
-        if (desktop.size() != size_t(width_) * size_t(height_)) desktop = desktop_colour_image(width_, height_);
-        gdi::load_screen_xrgb(desktop.data(), width_ * 4);
+        windows_.init(area, !windowed);
+        gdi::init_screen(int16_t(area.w), int16_t(area.h), int16_t(s.depth));
+        if (desktop.size() != size_t(area.w) * size_t(area.h)) desktop = desktop_colour_image(area.w, area.h);
+        gdi::load_screen_xrgb(desktop.data(), area.w * 4);
         SDL_StartTextInput();
-        int gx = 0, gy = 0, wx = 0, wy = 0;
+        int gx = 0, gy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);
-        SDL_GetWindowPosition(window_, &wx, &wy);
-        user::set_cursor_pos_quietly(gx - wx, gy - wy);
-        present();
+        user::set_cursor_pos_quietly(gx - area.x, gy - area.y);
         return true;
     }
 
@@ -120,25 +110,7 @@ public:
         if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) handle(e);
     }
 
-    void present() override {
-        if (!view_.whole()) {
-            view_.present(window_, staging_);
-            return;
-        }
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        if (!surface || surface->w < width_ || surface->h < height_) return;
-        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-        if (surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            gdi::screen_to_xrgb(static_cast<uint32_t*>(surface->pixels), surface->pitch);
-        } else {
-            staging_.resize(size_t(width_) * size_t(height_));
-            gdi::screen_to_xrgb(staging_.data(), width_ * 4);
-            SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGB888, staging_.data(), width_ * 4,
-                              surface->format->format, surface->pixels, surface->pitch);
-        }
-        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        SDL_UpdateWindowSurface(window_);
-    }
+    void present() override { windows_.present(staging_); }
 
     void set_cursor(Cursor cursor) override {
         if (cursor == Cursor::Hidden) {
@@ -151,14 +123,12 @@ public:
         SDL_ShowCursor(SDL_ENABLE);
     }
 
-    void set_view(int16_t x, int16_t y, int16_t w, int16_t h) override {
-        view_.set(window_, x, y, w, h);
+    void set_view(const std::vector<ViewPart>& parts) override {
+        windows_.show(parts);
         present();
     }
 
-    void warp_cursor(int16_t x, int16_t y) override {
-        SDL_WarpMouseInWindow(window_, view_.window_x(x), view_.window_y(y));
-    }
+    void warp_cursor(int16_t x, int16_t y) override { windows_.warp_cursor(x, y); }
     bool waits_in_real_time() const override { return true; }
 
 private:
@@ -185,13 +155,13 @@ private:
                 // The layout's character for the key just pressed, for TranslateMessage.
                 if (last_down_.vk) user::set_layout_char(last_down_.scan, last_down_.extended, first_char(e.text.text));
                 break;
-            case SDL_MOUSEMOTION: user::post_mouse_move(view_.screen_x(e.motion.x), view_.screen_y(e.motion.y)); break;
+            case SDL_MOUSEMOTION: mouse_at(e.motion.windowID, e.motion.x, e.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                         : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
-                user::post_mouse_move(view_.screen_x(e.button.x), view_.screen_y(e.button.y));
-                user::post_mouse_button(b, e.type == SDL_MOUSEBUTTONDOWN);
+                if (mouse_at(e.button.windowID, e.button.x, e.button.y))
+                    user::post_mouse_button(b, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
             }
             case SDL_QUIT:
@@ -203,6 +173,13 @@ private:
                 break;
             default: break;
         }
+    }
+
+    // The mouse at a point of one of the windows; false for a window no longer shown.
+    bool mouse_at(uint32_t window_id, int32_t x, int32_t y) {
+        if (!windows_.to_screen(window_id, x, y)) return false;
+        user::post_mouse_move(x, y);
+        return true;
     }
 
     void key(const SDL_KeyboardEvent& k) {
@@ -217,11 +194,9 @@ private:
         last_down_ = ev.down ? w : WinKey{};
     }
 
-    SDL_Window* window_ = nullptr;
-    int width_ = 0, height_ = 0;
+    ScreenWindows windows_;
     std::vector<uint32_t> staging_;
     std::array<SDL_Cursor*, 11> cursors_{};
-    WindowView view_;
     WinKey last_down_;
     bool process_ends_ = false;
 };

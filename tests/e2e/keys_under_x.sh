@@ -4,6 +4,8 @@
 #     the run; the votes file holds the vote and control.ini the speed.
 #  2. "mirovant" (configure mode): OPTIONS alone on the screen; the fast speed and safe mode
 #     chosen with their mnemonics and saved with Enter.
+#     From OPTIONS, "Password..." and a message box of SETUP_PASSWORD: each dialog and the
+#     box in a window of its own, none of the screen's size, the box wholly on the screen.
 #  3. "mirovant /a" sets a password; "mirovant /s" then asks for it on a key: a wrong one
 #     lets the saver run on, the right one ends the run.
 # The screenshots stay in $MIROVANT_E2E_SNAPSHOTS/e2e-keys-under-x when that names a folder,
@@ -107,6 +109,47 @@ xdotool key alt+3 alt+f Return
 ended "OPTIONS"
 has_line "$ini" $'speed=3\r'
 has_line "$ini" $'image stretch=no\r'
+
+# The program's visible windows: "x y width height" a line.
+windows() {
+  for w in $(xdotool search --onlyvisible --name '^Mirovant$' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    echo "$X $Y $WIDTH $HEIGHT"
+  done
+}
+
+# Waits up to five seconds for the number of visible windows; each must be smaller than the
+# screen and lie wholly on it.
+shows_windows() {
+  local n=$1 got
+  for _ in $(seq 50); do
+    got=$(windows)
+    [ "$(grep -c . <<<"$got")" = "$n" ] && break
+    sleep 0.1
+  done
+  [ "$(grep -c . <<<"$got")" = "$n" ] || fail "$2: $n windows wanted, shown: $(tr '\n' ';' <<<"$got")"
+  read -r sw sh < <(xdotool getdisplaygeometry)
+  while read -r x y w h; do
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ] ||
+      fail "$2: a window reaches off the screen: $x $y $w $h"
+    [ "$w" -lt "$sw" ] || [ "$h" -lt "$sh" ] || fail "$2: a window of the screen's size"
+  done <<<"$got"
+}
+
+# 2b. The password set-up and its message box over OPTIONS, each in a window of its own.
+start
+shows_windows 1 "OPTIONS"
+xdotool key alt+p
+shows_windows 2 "SETUP_PASSWORD over OPTIONS"
+xdotool key alt+p Return  # protected, with no new password: "Enter new password"
+shows_windows 3 "the message box over both"
+shot message_box
+xdotool key Return
+shows_windows 2 "the message box closed"
+xdotool key Escape
+shows_windows 1 "SETUP_PASSWORD cancelled"
+xdotool key Escape
+ended "OPTIONS cancelled"
 
 # 3. A password set in password mode, then asked for by the running saver.
 settings ''

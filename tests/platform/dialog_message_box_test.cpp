@@ -118,10 +118,13 @@ TEST_F(MessageBoxTest, ModalOverItsOwnerAndCentredOnTheScreen) {
     EXPECT_EQ(GetActiveWindow(), owner);
 }
 
-// A presenter that shows nothing but says it is the SDL2 window, and records its views.
+// A presenter that shows nothing but says it is the SDL2 window, and records its views:
+// the rectangles of the parts it was told to show, topmost first (none: the whole screen).
+using View = std::vector<RECT>;
+
 class WindowedPresenter : public backend::Presenter {
 public:
-    explicit WindowedPresenter(std::vector<RECT>* views) : views_(views) {}
+    explicit WindowedPresenter(std::vector<View>* views) : views_(views) {}
     const char* name() const override { return "sdl"; }
     void poll() override {}
     void wait(uint32_t) override {}
@@ -129,57 +132,96 @@ public:
     void set_cursor(backend::Cursor) override {}
     void warp_cursor(int16_t, int16_t) override {}
     bool waits_in_real_time() const override { return false; }
-    void set_view(int16_t x, int16_t y, int16_t w, int16_t h) override {
-        views_->push_back(RECT{x, y, int16_t(x + w), int16_t(y + h)});
+    void set_view(const std::vector<backend::ViewPart>& parts) override {
+        View view;
+        for (const backend::ViewPart& p : parts) view.push_back(RECT{p.x, p.y, int16_t(p.x + p.w), int16_t(p.y + p.h)});
+        views_->push_back(view);
     }
 
 private:
-    std::vector<RECT>* views_;
+    std::vector<View>* views_;
 };
 
+RECT rect_of(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    return r;
+}
+
+// Each window shown whole in a part of its own, and nothing else: no part reaches past its
+// window (where the screen would show black), none cuts a window off.
+void expect_view(const View& view, std::vector<HWND> topmost_first) {
+    ASSERT_EQ(view.size(), topmost_first.size());
+    for (size_t i = 0; i < view.size(); ++i) {
+        RECT expected = rect_of(topmost_first[i]);
+        EXPECT_TRUE(EqualRect(&view[i], &expected)) << "part " << i;
+    }
+}
+
 TEST_F(MessageBoxTest, UnderAWindowedPresenterMessageBoxIsDrawn) {
-    std::vector<RECT> views;
+    std::vector<View> views;
     backend::install(std::make_unique<WindowedPresenter>(&views));
-    dialog_harness::script() = dialog_harness::Script{{[](HWND b) {
+    HWND shown = 0;
+    dialog_harness::script() = dialog_harness::Script{{[&](HWND b) {
+                                                          shown = b;
                                                           EXPECT_EQ(buttons_of(b).size(), 2u);
+                                                          ASSERT_EQ(views.size(), 1u);
+                                                          expect_view(views[0], {b});
                                                           user_testing::key_press('N');
                                                       }},
                                                       0,
                                                       nullptr};
     EXPECT_EQ(MessageBox(0, "Keep going?", "Mirovant", MB_YESNO | MB_ICONQUESTION), IDNO);
-    // Alone on the screen: the presenter showed just the box.
-    ASSERT_FALSE(views.empty());
-    EXPECT_GT(views[0].right - views[0].left, 0);
+    EXPECT_NE(shown, 0);
     backend::shutdown();
 }
 
-TEST_F(DialogTest, TheViewShowsDialogsThatAreAloneAndTheWholeScreenOtherwise) {
-    std::vector<RECT> views;
+// The settings dialog opens the password set-up, which says what to correct in a message
+// box: each of the three is shown in a part of its own, the box on top; as each closes the
+// view goes back to the others. With another window visible, the whole screen is shown.
+TEST_F(DialogTest, EachLoneDialogAndBoxIsShownInAPartOfItsOwn) {
+    std::vector<View> views;
     backend::install(std::make_unique<WindowedPresenter>(&views));
-    RECT dialog{}, both{};
-    run("SETUP_PASSWORD", 0, dialog_harness::ending_proc(),
+    auto proc = [](HWND d, UINT m, WPARAM w, LPARAM l) -> BOOL {
+        if (m == WM_COMMAND && w == 126) {  // "&Password..."
+            DialogBox(1, "SETUP_PASSWORD", d, dialog_harness::forwarding_proc);
+            return TRUE;
+        }
+        return dialog_harness::ending_proc()(d, m, w, l);
+    };
+    HWND options = 0, setup = 0;
+    run("OPTIONS", 0, proc,
         {[&](HWND d) {
-             GetWindowRect(d, &dialog);
+             options = d;
              ASSERT_EQ(views.size(), 1u);
-             EXPECT_TRUE(EqualRect(&views[0], &dialog));
-             MessageBox(0, "Enter new password", "Mirovant", MB_OK | MB_ICONHAND);
-             ASSERT_EQ(views.size(), 3u);
-             EXPECT_TRUE(EqualRect(&views[2], &dialog));  // back to the dialog alone
+             expect_view(views[0], {options});
+             dialog_harness::alt_key('P');
+         },
+         [&](HWND d) {
+             setup = d;
+             ASSERT_EQ(views.size(), 2u);
+             expect_view(views[1], {setup, options});
+             MessageBox(0, "Retyped password is not the same as the new password", "Mirovant", MB_OK | MB_ICONHAND);
+             ASSERT_EQ(views.size(), 4u);
+             expect_view(views[3], {setup, options});
              EndDialog(d, 1);
          },
-         [&](HWND b) {
-             RECT r;
-             GetWindowRect(b, &r);
-             UnionRect(&both, &dialog, &r);
-             ASSERT_EQ(views.size(), 2u);
-             EXPECT_TRUE(EqualRect(&views[1], &both));
+         [&](HWND box) {
+             ASSERT_EQ(views.size(), 3u);
+             expect_view(views[2], {box, setup, options});
              user_testing::key_press(VK_RETURN);
+         },
+         [&](HWND d) {
+             EXPECT_EQ(d, options);
+             ASSERT_EQ(views.size(), 5u);
+             expect_view(views[4], {options});
+             EndDialog(d, 1);
          }});
-    EXPECT_EQ(views.size(), 3u);  // nothing left to show: the view stays
+    EXPECT_EQ(views.size(), 5u);  // nothing left to show: the view stays
     HWND owner = make_owner();
     run("PASSWORD", owner, dialog_harness::ending_proc(), {[](HWND d) { EndDialog(d, 1); }});
-    ASSERT_GE(views.size(), 4u);
-    EXPECT_TRUE(IsRectEmpty(&views.back()));
+    ASSERT_GE(views.size(), 6u);
+    EXPECT_TRUE(views.back().empty());
     backend::shutdown();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/user/dialog/lone_dialog_view.h"
 
+#include <vector>
+
 #include "platform/backend/presenter.h"
 #include "platform/user/dialog/dialog_classes.h"
 #include "platform/user/window_table.h"
@@ -15,26 +17,18 @@ bool no_visible_windows() {
 }
 
 void update_lone_dialog_view() {
-    RECT dialogs{0, 0, 0, 0};
-    bool any = false;
+    std::vector<backend::ViewPart> parts;
     for (HWND h : top_levels()) {
         const Window* w = find_window(h);
         if (!w || !(w->style & WS_VISIBLE)) continue;
         if (!is_class(h, dialog_class)) {
-            backend::presenter().set_view(0, 0, 0, 0);
+            backend::presenter().set_view({});
             return;
         }
         RECT r = window_rect_screen(*w);
-        if (any)
-            UnionRect(&dialogs, &dialogs, &r);
-        else
-            dialogs = r;
-        any = true;
+        parts.push_back(backend::ViewPart{h, r.left, r.top, int16_t(r.right - r.left), int16_t(r.bottom - r.top)});
     }
-    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (any && IntersectRect(&dialogs, &dialogs, &screen))
-        backend::presenter().set_view(dialogs.left, dialogs.top, int16_t(dialogs.right - dialogs.left),
-                                      int16_t(dialogs.bottom - dialogs.top));
+    if (!parts.empty()) backend::presenter().set_view(parts);
 }
 
 }  // namespace user::dialog
