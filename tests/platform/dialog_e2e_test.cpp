@@ -30,17 +30,34 @@ struct Seen {
 };
 Seen seen;
 
-// xdotool in the background: find the window, note its geometry, then the keys and clicks.
-void start_script(const std::string& actions) {
-    std::string geometry = std::string(std::getenv("MIROVANT_E2E_DIR")) + "/geometry";
-    std::string shot;
-    if (const char* dir = std::getenv("MIROVANT_DIALOG_SNAPSHOTS"))
-        shot = std::string("import -window root ") + dir + "/xvfb_dialog.png; ";
-    std::string command =
-        "sh -c \"xdotool search --sync --name '^Mirovant$' windowfocus --sync; sleep 0.5; "
-        "xdotool search --name '^Mirovant$' getwindowgeometry --shell > " +
-        geometry + "; " + shot + actions + "\" &";
-    std::system(command.c_str());
+// xdotool in the background: find the dialog's own window (the one of its geometry: the
+// window of a dialog that went before may still be shown), note its geometry, then the
+// keys and clicks, which name that window $win.
+void start_script(HWND dialog, const std::string& actions) {
+    const std::string dir = std::getenv("MIROVANT_E2E_DIR");
+    RECT r;
+    GetWindowRect(dialog, &r);
+    // A file of the dialog's own: the script of the dialog before may still be reading its.
+    const std::string path = dir + "/script" + std::to_string(dialog) + ".sh";
+    std::ofstream script(path);
+    script << "want='" << r.left << ' ' << r.top << ' ' << r.right - r.left << ' ' << r.bottom - r.top << "'\n"
+           << "win=\n"
+           << "for _ in $(seq 100); do\n"
+           << "  for c in $(xdotool search --onlyvisible --name '^Mirovant$'); do\n"
+           << "    eval \"$(xdotool getwindowgeometry --shell \"$c\")\"\n"
+           << "    [ \"$X $Y $WIDTH $HEIGHT\" = \"$want\" ] && win=$c\n"
+           << "  done\n"
+           << "  [ -n \"$win\" ] && break\n"
+           << "  sleep 0.1\n"
+           << "done\n"
+           << "xdotool windowfocus --sync \"$win\"\n"
+           << "sleep 0.5\n"
+           << "xdotool getwindowgeometry --shell \"$win\" > " << dir << "/geometry\n";
+    if (const char* shots = std::getenv("MIROVANT_DIALOG_SNAPSHOTS"))
+        script << "import -window root " << shots << "/xvfb_dialog.png\n";
+    script << actions << "\n";
+    script.close();
+    std::system(("sh " + path + " &").c_str());
 }
 
 BOOL password_proc(HWND d, UINT m, WPARAM w, LPARAM) {
@@ -50,7 +67,7 @@ BOOL password_proc(HWND d, UINT m, WPARAM w, LPARAM) {
             SendDlgItemMessage(d, 104, EM_SETPASSWORDCHAR, '*', 0);
             GetWindowRect(d, &seen.dialog);
             SetTimer(d, give_up_timer, give_up_ms, nullptr);
-            start_script("xdotool type --delay 40 'Open Sesame'; xdotool key Return");
+            start_script(d, "xdotool type --delay 40 'Open Sesame'; xdotool key Return");
             return TRUE;
         case WM_TIMER: EndDialog(d, -1); return TRUE;
         case WM_COMMAND:
@@ -80,9 +97,8 @@ BOOL options_proc(HWND d, UINT m, WPARAM w, LPARAM) {
         case WM_INITDIALOG:
             CheckRadioButton(d, 203, 205, 204);
             SetTimer(d, give_up_timer, give_up_ms, nullptr);
-            start_script("xdotool mousemove --window $(xdotool search --name '^Mirovant$') " +
-                         window_point(d, 205) +
-                         " click 1; sleep 0.3; xdotool key alt+f; sleep 0.3; xdotool key Return");
+            start_script(d, "xdotool mousemove --window \"$win\" " + window_point(d, 205) +
+                                " click 1; sleep 0.3; xdotool key alt+f; sleep 0.3; xdotool key Return");
             return TRUE;
         case WM_TIMER: EndDialog(d, -1); return TRUE;
         case WM_COMMAND:
