@@ -50,10 +50,15 @@ std::string one_line(const char* value) {
     return out;
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
 // A name that would read back as something else (a comment, a section, a line break, a
-// key ending early, a key that loses its leading byte-order mark) is refused.
+// key ending early, a name that loses the blanks at its ends, a key that loses its leading
+// byte-order mark) is refused.
 bool valid_name(const char* name, const char* forbidden) {
-    return *name && *name != ';' && *name != '[' && std::strpbrk(name, forbidden) == nullptr;
+    const size_t n = std::strlen(name);
+    return n && *name != ';' && *name != '[' && !is_blank(name[0]) && !is_blank(name[n - 1]) &&
+           std::strpbrk(name, forbidden) == nullptr;
 }
 
 bool valid_key(const char* key) {

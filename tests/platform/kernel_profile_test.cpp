@@ -273,10 +273,11 @@ TEST_F(Profile, ValuesAndNamesCannotBreakTheFilesLines) {
     EXPECT_TRUE(WritePrivateProfileString("s", "text", "one\r\n[evil]\nk=2\rthree", "control.ini"));
     EXPECT_EQ(get("s", "text"), "one [evil] k=2 three");
     EXPECT_EQ(get("evil", "k"), "dflt");
-    const char* bad_keys[] = {"", "a=b", "a\nb", ";c", "[d", "\357\273\277e"};  // the last: a byte-order mark, then "e"
+    // Each would read back as another name, or as none; the last: a byte-order mark, then "e".
+    const char* bad_keys[] = {"", "a=b", "a\nb", ";c", "[d", " f", "g\t", "  ", "\357\273\277e"};
     for (const char* k : bad_keys) EXPECT_FALSE(WritePrivateProfileString("s", k, "v", "control.ini")) << k;
-    EXPECT_FALSE(WritePrivateProfileString("a]b", "k", "v", "control.ini"));
-    EXPECT_FALSE(WritePrivateProfileString("a\nb", "k", "v", "control.ini"));
+    for (const char* section : {"a]b", "a\nb", " c", "d "})
+        EXPECT_FALSE(WritePrivateProfileString(section, "k", "v", "control.ini")) << section;
     EXPECT_EQ(win.read("control.ini"), "[s]\r\ntext=one [evil] k=2 three\r\n");
 }
 
