@@ -41,7 +41,8 @@ void draw_at(const Dib& dib, int16_t depth, int16_t x, int16_t y) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    bitmap_path = fuzz::program_environment().root() + "/input.bmp";
+    fuzz::program_environment();
+    bitmap_path = fuzz::windows_dir().root() + "/input.bmp";
     return 0;
 }
 

@@ -19,19 +19,24 @@
 
 namespace fuzz {
 
+// The target's own Windows directory, removed at exit.
+inline const kernel::ScratchWindowsDir& windows_dir() {
+    static const kernel::ScratchWindowsDir windows;
+    return windows;
+}
+
 // The headless screen on the virtual clock, a block list and the window layer's statics,
-// app with the program's instance and an empty command line, and a Windows directory of
-// the target's own (removed at exit): once, before the first input.
-inline const kernel::ScratchWindowsDir& program_environment() {
+// app with the program's instance and an empty command line, and the Windows directory:
+// once, before the first input.
+inline void program_environment() {
     ::setenv("MIROVANT_BACKEND", "headless", 1);
     ::setenv("MIROVANT_CLOCK", "virtual", 1);
     platform::reload_layer_settings();
-    static const kernel::ScratchWindowsDir windows;
+    windows_dir();
     user_testing::reset(128, 96);
     block_list = new BlockList;
     build_module_statics();
     app.init(kernel::program_instance, 0, "", SW_SHOWNORMAL);
-    return windows;
 }
 
 // A failed property is a crash of the target, so that the fuzzer keeps the input.
@@ -52,6 +57,13 @@ inline FileAndScript split_input(const uint8_t* data, size_t size) {
     const size_t zero = all.find('\0');
     if (zero == std::string_view::npos) return {all, {}};
     return {all.substr(0, zero), all.substr(zero + 1)};
+}
+
+// Writes the input's file into the Windows directory under the name; answers its script.
+inline std::string_view write_windows_file(const char* name, const uint8_t* data, size_t size) {
+    const FileAndScript input = split_input(data, size);
+    windows_dir().write(name, std::string(input.file));
+    return input.script;
 }
 
 }  // namespace fuzz

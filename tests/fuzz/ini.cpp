@@ -23,7 +23,6 @@ namespace {
 
 const char ini_file[] = "fuzz.ini";
 constexpr size_t max_steps = 64;
-const kernel::ScratchWindowsDir* windows = nullptr;
 
 struct Step {
     char op = 0;
@@ -98,7 +97,7 @@ struct Snapshot {
 
 Snapshot snapshot(const std::vector<std::string>& sections, const std::vector<std::string>& keys) {
     Snapshot s;
-    s.text = windows->read(ini_file);
+    s.text = fuzz::windows_dir().read(ini_file);
     const kernel::IniDocument doc(s.text);
     fuzz::require(doc.text() == s.text, "the file's text reads back byte for byte");
     for (const std::string& name : sections) {
@@ -174,13 +173,12 @@ void check_read(const Step& step, const Snapshot& now) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    windows = &fuzz::program_environment();
+    fuzz::program_environment();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto [file, script] = fuzz::split_input(data, size);
-    windows->write(ini_file, std::string(file));
+    const std::string_view script = fuzz::write_windows_file(ini_file, data, size);
     const std::vector<Step> steps = read_script(script);
     std::vector<std::string> sections{"votes", "Screen Saver.Mirovant"}, keys{"sv", "version"};
     for (const Step& s : steps) {

@@ -1,7 +1,8 @@
 // The votes file: each input is the text of "mirovant.ini", then (after a zero byte) a
 // script of byte pairs, each a choice noted in a history or a vote:
 //   0 design, 1 shape kind ("dv"), 2 shape kind ("dpv"), 3 line type, 4 start mode,
-//   5 variant (the design is the next pair's value), 6 a vote for, 7 a vote against
+//   5 variant (of the value's design, the variant the next pair's value), 6 a vote for,
+//   7 a vote against
 // with the value as a signed byte, so that values outside the tables come too. The votes
 // are loaded, the script runs, the votes are saved (each vote saves them too) and loaded
 // again by a second state: every stored table's counts read back as they were saved.
@@ -12,8 +13,6 @@
 #include "fuzz_support.h"
 
 namespace {
-
-const kernel::ScratchWindowsDir* windows = nullptr;
 
 // Each vote writes the file a dozen times: two of them are enough for a round trip.
 constexpr int max_votes = 2;
@@ -54,13 +53,12 @@ bool same_counts(SaverState& a, SaverState& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    windows = &fuzz::program_environment();
+    fuzz::program_environment();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto [file, script] = fuzz::split_input(data, size);
-    windows->write("mirovant.ini", std::string(file));
+    const std::string_view script = fuzz::write_windows_file("mirovant.ini", data, size);
     SaverState voted;
     voted.load_votes();
     run_script(voted, script);
