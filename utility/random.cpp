@@ -8,6 +8,9 @@ namespace {
 constexpr int32_t modulus = 1000000000;
 constexpr int32_t seed_constant = 161803398;
 
+// A difference of two draws brought back into 0 .. modulus - 1.
+inline int32_t wrap(int32_t v) { return v < 0 ? v + modulus : v; }
+
 }  // namespace
 
 Random::Random() : table(56, 0) { set_seed(crt::time(nullptr)); }
@@ -16,24 +19,23 @@ Random::Random(int32_t seed) : table(56, 0) { set_seed(seed); }
 
 void Random::set_seed(int32_t s) {
     seed_ = s;
+    int32_t* const t = &table[0];
     // |s| and the difference wrap as 32-bit arithmetic does (|INT32_MIN| stays negative).
     const uint32_t magnitude = s < 0 ? 0u - uint32_t(s) : uint32_t(s);
     int32_t mj = int32_t(uint32_t(seed_constant) - magnitude) % modulus;
     if (mj < 0) mj += modulus;
-    table[55] = mj;
+    t[55] = mj;
     int32_t mk = 1;
-    for (int16_t i = 1; i <= 54; ++i) {
-        const int16_t ii = int16_t((21 * i) % 55);
-        table[ii] = mk;
-        mk = mj - mk;
-        if (mk < 0) mk += modulus;
-        mj = table[ii];
+    // Entries in the order 21 i modulo 55.
+    for (int32_t i = 1, ii = 21; i <= 54; ++i, ii = ii + 21 < 55 ? ii + 21 : ii - 34) {
+        t[ii] = mk;
+        mk = wrap(mj - mk);
+        mj = t[ii];
     }
+    // Four passes of t[k] -= t[1 + (k + 30) % 55] for k = 1 .. 55, in that order.
     for (int pass = 0; pass < 4; ++pass) {
-        for (int16_t k = 1; k <= 55; ++k) {
-            table[k] -= table[1 + (k + 30) % 55];
-            if (table[k] < 0) table[k] += modulus;
-        }
+        for (int32_t k = 1; k <= 24; ++k) t[k] = wrap(t[k] - t[k + 31]);
+        for (int32_t k = 25; k <= 55; ++k) t[k] = wrap(t[k] - t[k - 24]);
     }
     inext = 0;
     inextp = 31;
@@ -44,8 +46,7 @@ void Random::reseed() { set_seed(crt::time(nullptr)); }
 int32_t Random::next() {
     if (++inext == 56) inext = 1;
     if (++inextp == 56) inextp = 1;
-    int32_t v = table[inext] - table[inextp];
-    if (v < 0) v += modulus;
+    const int32_t v = wrap(table[inext] - table[inextp]);
     table[inext] = v;
     return v;
 }
