@@ -6,6 +6,7 @@
 // drawn in declaration order before the body runs.
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
@@ -278,19 +279,23 @@ void set_step_delay(Saver& s) {
     else if (s.rand.uniform() < 0.33) s.step_delay = 0;
 }
 
-int16_t level(const WaveFunc& wave, double x, int16_t n) {
-    const int16_t v = ftoi16((wave.value(float(x)) + 1) * n / 2);
-    return v < 0 ? int16_t(0) : v > n - 1 ? int16_t(n - 1) : v;
-}
-
-// The remaps from the wave functions (indices divided as reals).
+// The remaps from the wave functions (indices divided as reals). With a palette of 256
+// entries the index map is the first level map.
 void make_maps(Saver& s) {
     const int16_t size = palette_size();
-    s.index_map.resize(uint16_t(size), 0, 1);
-    for (int16_t i = 0; i < size; ++i) s.index_map[i] = level(s.wave0, double(i) / size, size);
+    float at[256];
+    for (int16_t i = 0; i < 256; ++i) at[i] = float(i / 256.0);
     const WaveFunc* waves[3] = {&s.wave0, &s.wave1, &s.wave2};
-    for (int16_t k = 0; k < 3; ++k)
-        for (int16_t i = 0; i < 256; ++i) s.level_maps[k][i] = level(*waves[k], i / 256.0, 256);
+    for (int16_t k = 0; k < 3; ++k) waves[k]->levels(at, 256, 256, &s.level_maps[k][0]);
+    s.index_map.resize(uint16_t(size), 0, 1);
+    if (size <= 0) return;
+    if (size == 256) {
+        for (int16_t i = 0; i < size; ++i) s.index_map[i] = s.level_maps[0][i];
+        return;
+    }
+    std::vector<float> xs(static_cast<size_t>(size));
+    for (int16_t i = 0; i < size; ++i) xs[size_t(i)] = float(double(i) / size);
+    s.wave0.levels(xs.data(), size, size, &s.index_map[0]);
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ public:
     // unless a message waits for the saver window.
     void randomize(int16_t harmonic);
     double value(float x) const;
+    // The level of value(x) among n: ftoi16((value(x) + 1) * n / 2) held to 0 .. n - 1.
+    int16_t level(float x, int16_t n) const;
+    // level(xs[i], n) into out[i] for count points (wave_levels.cpp): the same levels at a
+    // fraction of the cost of one value() each.
+    void levels(const float* xs, int32_t count, int16_t n, int16_t* out) const;
     // "freq ", "amp " and "phi " each with its matrix and a line end, then the mode.
     void print(std::ostream& out) const override;
 
