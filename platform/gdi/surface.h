@@ -10,8 +10,13 @@ namespace gdi {
 
 enum class Format : uint8_t { Mono, Index8, Xrgb32 };
 
-struct FreeDeleter {
-    void operator()(uint8_t* p) const { std::free(p); }
+// Frees pixel storage. Large blocks are mapped from the system and go back to it when the
+// surface goes: the allocator would keep them (and, once one such block went back, take
+// every later one of that size from its heap), so that the resident size grew by a bitmap
+// every so often.
+struct PixelsDeleter {
+    size_t mapped = 0;  // bytes of a mapping; 0 for a block of the heap
+    void operator()(uint8_t* p) const;
 };
 
 class Surface {
@@ -53,11 +58,14 @@ public:
     static constexpr int64_t max_pixels = int64_t(1) << 26;
 
 private:
+    // Zero-filled storage of that many bytes, 64-byte aligned, in data_.
+    bool allocate(size_t bytes);
+
     Format format_ = Format::Mono;
     int32_t width_ = 0;
     int32_t height_ = 0;
     int32_t pitch_ = 0;
-    std::unique_ptr<uint8_t, FreeDeleter> data_;
+    std::unique_ptr<uint8_t, PixelsDeleter> data_;
 };
 
 }  // namespace gdi
