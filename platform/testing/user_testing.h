@@ -36,6 +36,10 @@ std::vector<MSG> drain(HWND filter = 0);
 // (or `limit` messages were handled); answers the messages in the order handled.
 std::vector<MSG> pump(int limit = 1000);
 
+// Called at the start of every message check (PeekMessage, GetMessage, WaitMessage) while
+// set; null removes it. Benchmarks measure with it how long the program goes between checks.
+void set_message_check_hook(void (*hook)());
+
 // What the presenter was last told about the cursor: visible or not.
 bool cursor_visible();
 

@@ -15,6 +15,7 @@
 namespace user {
 namespace detail {
 MessageQueue the_queue;
+void (*message_check_hook)() = nullptr;
 }
 
 namespace {
@@ -136,6 +137,7 @@ void reset_queue() {
 using user::queue;
 
 BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
+    if (user::detail::message_check_hook) user::detail::message_check_hook();
     if (!user::waiting()) {
         user::pump::on_empty_peek();
         if (!user::waiting()) return FALSE;
@@ -150,6 +152,7 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove) {
 }
 
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
+    if (user::detail::message_check_hook) user::detail::message_check_hook();
     MSG m;
     for (;;) {
         user::pump::poll_if_due();
@@ -161,6 +164,7 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last) {
 }
 
 void WaitMessage() {
+    if (user::detail::message_check_hook) user::detail::message_check_hook();
     MSG m;
     user::pump::poll_if_due();
     while (!user::peek_slow(&m, 0, 0, 0, PM_NOREMOVE)) user::pump::wait_for_input();

@@ -42,6 +42,7 @@ void reset_queue();
 
 namespace detail {
 extern MessageQueue the_queue;
+extern void (*message_check_hook)();
 }
 inline MessageQueue& queue() { return detail::the_queue; }
 

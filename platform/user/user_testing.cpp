@@ -53,6 +53,8 @@ void reset(int16_t width, int16_t height, int16_t depth, uint32_t step_ms) {
     backend::presenter();
 }
 
+void set_message_check_hook(void (*hook)()) { user::detail::message_check_hook = hook; }
+
 void key(uint8_t vk, bool down, uint8_t ch, bool dead) {
     user::KeyEvent k;
     k.vk = vk;

@@ -40,6 +40,24 @@ TEST_F(Messages, PostedFirstThenInputThenQuitThenPaint) {
     EXPECT_EQ(m.hwnd, main_);
 }
 
+int checks = 0;
+
+TEST_F(Messages, EveryMessageCheckCallsTheHookOnce) {
+    checks = 0;
+    user_testing::set_message_check_hook([] { ++checks; });
+    MSG m;
+    PeekMessage(&m, 0, 0, 0, PM_NOREMOVE);  // nothing waits
+    PostMessage(main_, WM_USER, 0, 0);
+    PeekMessage(&m, main_, 0, 0, PM_NOREMOVE);
+    GetMessage(&m, 0, 0, 0);
+    PostMessage(main_, WM_USER, 0, 0);
+    WaitMessage();
+    EXPECT_EQ(checks, 4);
+    user_testing::set_message_check_hook(nullptr);
+    PeekMessage(&m, 0, 0, 0, PM_REMOVE);
+    EXPECT_EQ(checks, 4);
+}
+
 TEST_F(Messages, PeekFiltersByWindowAndItsChildrenAndByRange) {
     PostMessage(other_, WM_USER, 1, 0);
     PostMessage(child_, WM_USER, 2, 0);
