@@ -23,9 +23,10 @@ public:
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
             const std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Iteration && !ns_.count(name)) ns_[name] = r.GetAdjustedRealTime() * scale(r.time_unit);
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                ns_[name] = r.GetAdjustedRealTime() * scale(r.time_unit);
+            const bool first = r.run_type == Run::RT_Iteration && !ns_.count(name);
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (!first && !median) continue;
+            ns_[name] = r.GetAdjustedRealTime() * scale(r.time_unit);
             for (const auto& [key, counter] : r.counters) counters_[name + ":" + key] = counter.value;
         }
         ConsoleReporter::ReportRuns(runs);
