@@ -1,6 +1,6 @@
 // WaveFunc::level and WaveFunc::levels. The maps of a design hold levels of wave values,
 // about a thousand a design, and value() spends most of its time in the run-time library's
-// sine, one call after another. levels() runs sixteen points side by side with
+// sine, one call after another. levels() runs 64 points side by side with
 // sine_estimate, and bounds the distance between each estimate and what value() computes
 // (the library's sine, the same double operations in the same order). Where every value
 // within that bound gives one level, that level is value()'s, since the level is a
@@ -122,6 +122,11 @@ void estimate(const WaveFunc& w, const float* xs, Run& run) {
 int16_t WaveFunc::level(float x, int16_t n) const { return held(ftoi16(scaled(value(x), n)), n); }
 
 void WaveFunc::levels(const float* xs, int32_t count, int16_t n, int16_t* out) const {
+    if (n < 1) {
+        // No levels: held() then answers n - 1 for some values and 0 for others.
+        for (int32_t i = 0; i < count; ++i) out[i] = level(xs[i], n);
+        return;
+    }
     Run run;
     float points[lanes];
     int32_t lo[lanes], hi[lanes];

@@ -87,7 +87,7 @@ TEST_F(WaveLevelsTest, CountsAndLevelCountsOfAnySize) {
     test::RunRand run(31);
     const WaveFunc w(0);
     for (int32_t count : {0, 1, 15, 16, 17, 33, 1024}) expect_levels(w, fractions(count), 256, "count " + std::to_string(count));
-    for (int16_t n : {1, 2, 3, 255, 32767}) expect_levels(w, fractions(256), n, "n " + std::to_string(n));
+    for (int16_t n : {0, 1, 2, 3, 255, 32767}) expect_levels(w, fractions(256), n, "n " + std::to_string(n));
 }
 
 TEST_F(WaveLevelsTest, DeepSteepRowsAndFarPoints) {
