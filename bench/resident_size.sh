@@ -73,7 +73,13 @@ printf '%s\n' "${samples[@]}" | awk -v bitmap="$bitmap_kib" -v minutes="$minutes
     for (i = 1; i <= first; i++) if (rss[i] > early) early = rss[i]
     lo = hi = rss[first + 1]
     for (i = first + 1; i <= NR; i++) { if (rss[i] < lo) lo = rss[i]; if (rss[i] > hi) hi = rss[i] }
-    printf "  first minute highest %.1f MB; after it lowest %.1f MB, highest %.1f MB, at the end %.1f MB\n", early / 1024, lo / 1024, hi / 1024, rss[NR] / 1024
+    printf "  highest of each minute (MB):"
+    for (m = 0; m * 60 < NR; m++) {
+      top = 0
+      for (i = m * 60 + 1; i <= NR && i <= (m + 1) * 60; i++) if (rss[i] > top) top = rss[i]
+      printf " %.1f", top / 1024
+    }
+    printf "\n  after the first minute lowest %.1f MB, highest %.1f MB, at the end %.1f MB\n", lo / 1024, hi / 1024, rss[NR] / 1024
     rise = (hi - early) / 1024
     printf "  %-58s %9.3f MB (goal <= %.1f, one screen bitmap) %s\n", "rise above the first minute", rise, bitmap / 1024, rise <= bitmap / 1024 ? "ok" : "short"
   }'
