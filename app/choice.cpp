@@ -19,18 +19,20 @@ constexpr int32_t max_redraws = 65536;
 // random share of the weight still unassigned, and the last reaches exactly 1.
 class Ordering {
 public:
-    explicit Ordering(int16_t n) : values(size_t(n)), cumulative(size_t(n)) {}
+    explicit Ordering(int16_t n) : values(size_t(n)), cumulative(size_t(n)), placed(size_t(n)) {}
 
     // Appends a value; its weight is a draw of the local generator times what is left.
     void append(int16_t value, Random& local) {
         const double u = local.uniform();
         const float x = float(u * rest);
         values[size] = value;
+        if (value >= 0 && size_t(value) < placed.size()) placed[size_t(value)] = true;
         cumulative[size] = (size ? cumulative[size - 1] : 0.0f) + x;
         rest -= x;
         ++size;
     }
     bool holds(int16_t value) const {
+        if (value >= 0 && size_t(value) < placed.size()) return placed[size_t(value)];
         for (size_t i = 0; i < size; ++i)
             if (values[i] == value) return true;
         return false;
@@ -48,6 +50,7 @@ public:
 private:
     std::vector<int16_t> values;
     std::vector<float> cumulative;
+    std::vector<bool> placed;  // values 0 .. n - 1 appended already (the choices' usual values)
     size_t size = 0;
     float rest = 1.0f;
 };
