@@ -33,8 +33,11 @@ inline double rounded(double d, double v) { return d * slack + unit4 * (std::fab
 double scaled(double v, int16_t n) { return (v + 1) * n / 2; }
 int16_t held(int16_t v, int16_t n) { return v < 0 ? int16_t(0) : v > n - 1 ? int16_t(n - 1) : v; }
 
+// The helpers of estimate() are inlined into each of its builds (with AVX2 where the
+// processor has it, and without).
+
 // One term of a row for every lane; straight-line code, so that the lanes run together.
-__attribute__((target_clones("avx2", "default"))) void terms(double* t, double c, double phi, double amp) {
+[[gnu::always_inline]] inline void terms(double* t, double c, double phi, double amp) {
     for (int32_t k = 0; k < lanes; ++k) t[k] = amp * sine_estimate(c * t[k] + phi);
 }
 
@@ -51,7 +54,7 @@ struct Run {
 // from t = x. The bound on the terms' distance from value()'s, dt, is the same for every
 // lane: each operation's rounding is bounded through the largest magnitude any lane can
 // have. False when an argument may leave the estimate's range.
-bool estimate_row(const WaveFunc& w, int32_t i, const float* xs, double mx, double* t, double& dt) {
+[[gnu::always_inline]] inline bool estimate_row(const WaveFunc& w, int32_t i, const float* xs, double mx, double* t, double& dt) {
     for (int32_t k = 0; k < lanes; ++k) t[k] = xs[k];
     double mt = mx;  // the largest |t| of any lane
     dt = 0;
@@ -70,7 +73,7 @@ bool estimate_row(const WaveFunc& w, int32_t i, const float* xs, double mx, doub
 // The row results added in or multiplied in, then value()'s snap of a tiny result to 0 and
 // its hold at +-1e6 where the bound dr decides them; a lane whose bound straddles a
 // threshold closes. mr bounds |r| of every lane.
-void combine(Run& run, const double* t, bool sum, double dt, double mt, double& mr) {
+[[gnu::always_inline]] inline void combine(Run& run, const double* t, bool sum, double dt, double mt, double& mr) {
     const double dr = run.dr;
     run.dr = sum ? rounded(dr + dt, (mr + mt) * slack) : rounded(mr * dt + mt * dr + dr * dt, mr * mt * slack);
     mr = sum ? (mr + mt) * slack : mr * mt * slack;
@@ -81,6 +84,14 @@ void combine(Run& run, const double* t, bool sum, double dt, double mt, double& 
         for (int32_t k = 0; k < lanes; ++k) run.r[k] += t[k];
     else
         for (int32_t k = 0; k < lanes; ++k) run.r[k] *= t[k];
+    // Mostly every lane lies clear of both thresholds.
+    double lowest = 1e300, highest = 0;
+    for (int32_t k = 0; k < lanes; ++k) {
+        const double m = std::fabs(run.r[k]);
+        lowest = m < lowest ? m : lowest;
+        highest = m > highest ? m : highest;
+    }
+    if (lowest >= kept && highest <= free) return;
     for (int32_t k = 0; k < lanes; ++k) {
         const double r = run.r[k], m = std::fabs(r);
         const bool straddles = ((m >= snapped) & (m < kept)) | ((m > free) & (m <= held));
@@ -90,7 +101,7 @@ void combine(Run& run, const double* t, bool sum, double dt, double mt, double& 
 }
 
 // The rows summed or multiplied, then normalised, as value() does it.
-void estimate(const WaveFunc& w, const float* xs, Run& run) {
+__attribute__((target_clones("avx2", "default"))) void estimate(const WaveFunc& w, const float* xs, Run& run) {
     const bool sum = w.mode == 1;
     double norm = sum ? 0 : 1, mr = norm, mx = 0;
     for (int32_t k = 0; k < lanes; ++k) {
