@@ -13,8 +13,8 @@
 
 namespace {
 
-const char* const program_switches[] = {"/s", "-s", "/S", "-S", "/p", "/a", "-1", "-b", "-d", "-e", "-g",
-                                        "-i", "-l", "-n", "-o", "-p", "-r", "-t", "-u", "-v", "-y"};
+const char* const program_switches[] = {"/s", "-s", "/S", "-S", "/p", "/a", "-1", "-b", "-d", "-e", "-f",
+                                        "-g", "-i", "-l", "-n", "-o", "-p", "-r", "-t", "-u", "-v", "-y"};
 
 }  // namespace
 
