@@ -7,7 +7,7 @@
 // where a pixel has the source DC's background colour; 8-bit and true colour convert
 // through the system palette. Destination pixels whose source lies outside the source
 // surface are left alone. A source in the destination's own surface is read before any
-// pixel is written.
+// pixel is written. Rows are combined whole, through the code's ROP3 rows.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -15,21 +15,16 @@
 #include "platform/gdi/colour.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/raster_ops.h"
+#include "platform/gdi/rop3_rows.h"
 #include "platform/gdi/screen_surface.h"
 #include "platform/gdi/span_painter.h"
-#include "platform/gdi/system_palette.h"
+#include "platform/gdi/stretch_rows.h"
 #include "platform/win16/gdi.h"
 
 namespace gdi {
 namespace {
 
 constexpr uint8_t code_of(DWORD rop) { return uint8_t(rop >> 16); }
-constexpr bool uses_source(uint8_t c) { return ((c >> 2) & 0x33) != (c & 0x33); }
-constexpr bool uses_pattern(uint8_t c) { return ((c >> 4) & 0x0F) != (c & 0x0F); }
-// The ROP2 mode of a code read with the source all zero.
-constexpr int16_t rop2_of(uint8_t c) {
-    return int16_t(1 + ((c & 3) | (c >> 2 & 12)));
-}
 
 // A destination rectangle from a corner and signed extents: a negative extent runs from the
 // corner backwards (x + w + 1 .. x).
@@ -38,9 +33,13 @@ Box extent_box(int32_t x, int32_t y, int32_t w, int32_t h) {
     return Box{l, t, l + std::abs(w), t + std::abs(h)};
 }
 
+// The brush a code combines with (a plain zero when it reads none).
+Paint pattern_of(Dc& d, uint8_t code) {
+    return rop3_reads_pattern(code) ? brush_paint(d, d.state.brush) : Paint::colour(0);
+}
+
 bool pattern_only(Dc& d, const Box& box, uint8_t code) {
-    const Paint paint = uses_pattern(code) ? brush_paint(d, d.state.brush) : Paint::colour(0);
-    SpanPainter p(d, paint, rop2_of(code));
+    SpanPainter p(d, pattern_of(d, code), rop2_of_rop3(code));
     p.box(box);
     return true;
 }
@@ -68,186 +67,133 @@ private:
     uint32_t zero_ = 0, one_ = 0, src_bk_ = 0;
 };
 
-// One ROP3 applied to a destination row span with source and pattern values given.
-template <class T>
-void apply_row(T* d, int32_t n, const uint32_t* s, const uint32_t* p, uint8_t code, uint32_t mask) {
-    switch (code) {
-        case 0xCC: for (int32_t i = 0; i < n; ++i) d[i] = T(s[i]); return;
-        case 0x33: for (int32_t i = 0; i < n; ++i) d[i] = T(~s[i] & mask); return;
-        case 0x66: for (int32_t i = 0; i < n; ++i) d[i] = T(d[i] ^ s[i]); return;
-        case 0x88: for (int32_t i = 0; i < n; ++i) d[i] = T(d[i] & s[i]); return;
-        case 0xEE: for (int32_t i = 0; i < n; ++i) d[i] = T(d[i] | s[i]); return;
-        case 0xC0: for (int32_t i = 0; i < n; ++i) d[i] = T(s[i] & p[i]); return;
-        case 0xBB: for (int32_t i = 0; i < n; ++i) d[i] = T((~s[i] | d[i]) & mask); return;
-        case 0x44: for (int32_t i = 0; i < n; ++i) d[i] = T(s[i] & ~d[i] & mask); return;
-        case 0x11: for (int32_t i = 0; i < n; ++i) d[i] = T(~(s[i] | d[i]) & mask); return;
-        default:
-            for (int32_t i = 0; i < n; ++i) d[i] = T(rop3_apply(code, p[i], s[i], d[i]) & mask);
+// One row of pixel values in a surface's format, as the ROP3 rows read them.
+class PixelRow {
+public:
+    explicit PixelRow(const Surface& s) : bpp_(size_t(s.bytes_per_pixel())) {}
+    uint8_t* resize(int32_t n) {
+        bytes_.resize(size_t(n) * bpp_);
+        return bytes_.data();
     }
-}
-
-// The source side of a transfer: for destination column k (0 .. |dw| - 1) and row j, the
-// first source pixel and how many make up its block.
-struct AxisMap {
-    std::vector<int32_t> first;
-    std::vector<int32_t> count;
-    void build(int32_t s0, int32_t sw, int32_t dw, bool combine) {
-        const int32_t n = std::abs(dw), m = std::abs(sw), dir = sw < 0 ? -1 : 1;
-        first.resize(size_t(n));
-        count.resize(size_t(n));
-        for (int32_t k = 0; k < n; ++k) {
-            const int32_t a = int32_t(int64_t(k) * m / n);
-            const int32_t b = int32_t(int64_t(k + 1) * m / n);
-            first[size_t(k)] = s0 + dir * a;
-            count[size_t(k)] = combine ? std::max(1, b - a) : 1;
-        }
-        step = dir;
+    void set(int32_t i, uint32_t v) {
+        if (bpp_ == 4) std::memcpy(&bytes_[size_t(i) * 4], &v, 4);
+        else bytes_[size_t(i)] = uint8_t(v);
     }
-    int32_t step = 1;
-};
+    const uint8_t* at(int32_t i) const { return bytes_.data() + size_t(i) * bpp_; }
 
-// Pixels of the source block, combined as the stretch mode says.
-uint32_t combine_block(const Surface& s, const AxisMap& cols, const AxisMap& rows, size_t k, size_t j,
-                       int16_t mode, bool& inside) {
-    const int32_t x0 = cols.first[k], y0 = rows.first[j];
-    inside = s.contains(x0, y0);
-    if (!inside) return 0;
-    const int32_t nx = cols.count[k], ny = rows.count[j];
-    if (nx == 1 && ny == 1) return s.get(x0, y0);
-    uint32_t acc = mode == WHITEONBLACK ? 0u : 0xFFFFFFFFu;
-    uint32_t r = 0, g = 0, b = 0, n = 0;
-    for (int32_t v = 0; v < ny; ++v) {
-        const int32_t y = y0 + v * rows.step;
-        for (int32_t u = 0; u < nx; ++u) {
-            const int32_t x = x0 + u * cols.step;
-            if (!s.contains(x, y)) continue;
-            const uint32_t px = s.get(x, y);
-            if (mode == HALFTONE) {
-                const uint32_t c = pixel_xrgb(s.format(), px);
-                r += c >> 16 & 0xFF, g += c >> 8 & 0xFF, b += c & 0xFF, ++n;
-            } else if (mode == WHITEONBLACK) {
-                acc |= px;
-            } else {
-                acc &= px;
-            }
-        }
-    }
-    if (mode == HALFTONE) return xrgb_to_pixel(s.format(), (r / n) << 16 | (g / n) << 8 | (b / n));
-    return acc & s.value_mask();
-}
-
-// Steps k in [0, n) whose position o + k * dir lies in [lo, hi).
-std::pair<int32_t, int32_t> steps_inside(int32_t o, int32_t dir, int32_t lo, int32_t hi, int32_t n) {
-    int64_t a, b;
-    if (dir > 0) a = int64_t(lo) - o, b = int64_t(hi) - o;
-    else a = int64_t(o) - hi + 1, b = int64_t(o) - lo + 1;
-    a = std::max<int64_t>(a, 0);
-    b = std::min<int64_t>(b, n);
-    return a < b ? std::pair<int32_t, int32_t>{int32_t(a), int32_t(b)} : std::pair<int32_t, int32_t>{0, 0};
-}
-
-// A snapshot of a source rectangle, so that the destination can be written while it is read.
-struct SourceCopy {
-    Surface copy;
-    int32_t ox = 0, oy = 0;  // source position of the copy's (0, 0)
+private:
+    size_t bpp_;
+    std::vector<uint8_t> bytes_;
 };
 
 bool same_surface(Dc& a, Dc& b) { return a.surface() == b.surface(); }
 
-// The general transfer: the block of source pixels behind each destination pixel, through
-// the stretch mode, converted, then the ROP3.
+// The spans of the clip in row y of the surface (none when the row is outside it).
+std::pair<const Span*, uint32_t> clip_row(const Region& clip, int32_t y) {
+    const size_t bi = clip.band_from(y);
+    const auto& bands = clip.bands();
+    if (bi >= bands.size() || bands[bi].top > y) return {nullptr, 0};
+    return {clip.spans(bands[bi]), bands[bi].count};
+}
+
+// Calls f(x0, x1) for each piece of [lo, hi) inside the clip in row y.
+template <class F>
+void for_clipped(const Region& clip, int32_t y, int32_t lo, int32_t hi, F f) {
+    if (clip.is_box()) {
+        const Box& b = clip.bounds();
+        const int32_t a = std::max(lo, b.left), e = std::min(hi, b.right);
+        if (y >= b.top && y < b.bottom && a < e) f(a, e);
+        return;
+    }
+    const auto [spans, count] = clip_row(clip, y);
+    for (uint32_t k = 0; k < count && spans[k].left < hi; ++k) {
+        const int32_t a = std::max(lo, spans[k].left), e = std::min(hi, spans[k].right);
+        if (a < e) f(a, e);
+    }
+}
+
+// The general transfer: for each destination row, the source rows behind it combined through
+// the stretch mode, then each column's block picked, converted, and the row through the ROP3.
 bool transfer(Dc& dst, int32_t dx, int32_t dy, int32_t dw, int32_t dh, Dc& src, int32_t sx, int32_t sy,
               int32_t sw, int32_t sh, uint8_t code) {
-    const Paint pat = uses_pattern(code) ? brush_paint(dst, dst.state.brush) : Paint::colour(0);
+    const Paint pat = pattern_of(dst, code);
     if (pat.none) return true;
     const int16_t mode = dst.state.stretch_mode;
-    const bool shrink_x = std::abs(sw) > std::abs(dw), shrink_y = std::abs(sh) > std::abs(dh);
     const bool combine = mode != COLORONCOLOR;
-    AxisMap cols, rows;
-    cols.build(sx + src.origin_x, sw, dw, combine && shrink_x);
-    rows.build(sy + src.origin_y, sh, dh, combine && shrink_y);
+    int32_t fx = sx + src.origin_x, fy = sy + src.origin_y;
 
-    // Read the source first when it shares the destination's surface.
+    // Read the source first, into a copy of what is needed, when it shares the destination's
+    // surface.
     const Surface* in = src.surface();
-    SourceCopy snapshot;
+    Surface snapshot;
     if (same_surface(dst, src)) {
-        const Box need = extent_box(sx + src.origin_x, sy + src.origin_y, sw, sh)
-                             .intersect(Box{0, 0, in->width(), in->height()});
+        const Box need = extent_box(fx, fy, sw, sh).intersect(Box{0, 0, in->width(), in->height()});
         if (need.empty()) return true;
-        if (!snapshot.copy.reset(in->format(), need.right - need.left, need.bottom - need.top)) return false;
+        if (!snapshot.reset(in->format(), need.right - need.left, need.bottom - need.top)) return false;
         for (int32_t y = need.top; y < need.bottom; ++y)
-            std::memcpy(snapshot.copy.row(y - need.top), in->row(y) + int64_t(need.left) * in->bytes_per_pixel(),
+            std::memcpy(snapshot.row(y - need.top), in->row(y) + int64_t(need.left) * in->bytes_per_pixel(),
                         size_t(need.right - need.left) * size_t(in->bytes_per_pixel()));
-        for (int32_t& v : cols.first) v -= need.left;
-        for (int32_t& v : rows.first) v -= need.top;
-        in = &snapshot.copy;
+        fx -= need.left;
+        fy -= need.top;
+        in = &snapshot;
     }
 
-    const SourceConverter convert(dst, src);
     Surface& out = *dst.surface();
     const Region& clip = dst.clip();
-    const int32_t n = std::abs(dw);
-    std::vector<uint32_t> srow(static_cast<size_t>(n)), prow(static_cast<size_t>(n));
-    std::vector<uint8_t> have(static_cast<size_t>(n));
-    const int32_t xdir = dw < 0 ? -1 : 1, ydir = dh < 0 ? -1 : 1;
-    const int32_t ox = dst.origin_x + dx, oy = dst.origin_y + dy;
-    const uint32_t mask = out.value_mask();
-    const bool box_clip = clip.is_box();
-    // Only the destination columns and rows inside the clip's bounds are worked out.
     const Box& cb = clip.bounds();
-    const auto [k_lo, k_hi] = steps_inside(ox, xdir, cb.left, cb.right, n);
-    const auto [j_lo, j_hi] = steps_inside(oy, ydir, cb.top, cb.bottom, std::abs(dh));
-    for (int32_t j = j_lo; j < j_hi; ++j) {
-        const int32_t y = oy + j * ydir;
-        auto visible = [&](int32_t x) { return box_clip ? cb.contains(x, y) : clip.contains(x, y); };
-        for (int32_t k = k_lo; k < k_hi; ++k) {
-            bool inside = false;
-            const uint32_t v = combine_block(*in, cols, rows, size_t(k), size_t(j), mode, inside);
-            have[size_t(k)] = inside;
-            srow[size_t(k)] = inside ? convert(v) : 0;
-            prow[size_t(k)] = pat.at(ox + k * xdir, y);
-        }
-        // Runs of destination pixels that are inside the clip and have a source.
-        for (int32_t k = k_lo; k < k_hi;) {
-            const int32_t x = ox + k * xdir;
-            if (!have[size_t(k)] || !visible(x)) {
-                ++k;
-                continue;
-            }
-            int32_t e = k + 1;
-            while (e < k_hi && have[size_t(e)] && visible(ox + e * xdir)) ++e;
-            if (xdir > 0) {
-                if (out.format() == Format::Xrgb32)
-                    apply_row(out.row32(y) + x, e - k, &srow[size_t(k)], &prow[size_t(k)], code, mask);
-                else
-                    apply_row(out.row(y) + x, e - k, &srow[size_t(k)], &prow[size_t(k)], code, mask);
-            } else {
-                for (int32_t i = k; i < e; ++i) {
-                    const int32_t px = ox + i * xdir;
-                    const uint32_t r = uint32_t(rop3_apply(code, prow[size_t(i)], srow[size_t(i)], out.get(px, y)));
-                    out.set(px, y, r & mask);
-                }
-            }
-            k = e;
+    const Axis cols = map_axis(dst.origin_x + dx, dw, fx, sw, combine && std::abs(sw) > std::abs(dw), cb.left,
+                               cb.right, in->width());
+    const Axis rows = map_axis(dst.origin_y + dy, dh, fy, sh, combine && std::abs(sh) > std::abs(dh), cb.top,
+                               cb.bottom, in->height());
+    if (!cols.lo.empty() && !rows.lo.empty()) {
+        const SourceConverter convert(dst, src);
+        const Rop3Rows rop(code, pat, out.format(), false);
+        StretchRows source(*in, cols, mode);
+        std::vector<uint32_t> values;
+        PixelRow converted(out);
+        converted.resize(int32_t(cols.lo.size()));
+        for (int32_t y = rows.begin; y < rows.end(); ++y) {
+            const size_t j = size_t(y - rows.begin);
+            if (!clip_row(clip, y).second) continue;
+            source.row(rows.lo[j], rows.len[j], rows.single[j], values);
+            for (size_t i = 0; i < values.size(); ++i) converted.set(int32_t(i), convert(values[i]));
+            for_clipped(clip, y, cols.begin, cols.end(), [&](int32_t a, int32_t e) {
+                rop.apply(out, y, a, e, converted.at(a - cols.begin));
+            });
         }
     }
     if (dst.on_screen()) touch_screen();
     return true;
 }
 
-// The box's columns are the source's whole rows.
-bool rx_full(const Box& box, int32_t tx, int32_t fx, const Surface& in) {
-    return box.left - tx + fx == 0 && box.right - box.left == in.width();
+// Bytes between the rows of a box that a plain copy moves as one block and puts back.
+constexpr size_t kMaxGap = 64;
+
+// A plain copy of a box between surfaces of one pitch, its source at (fx, fy), as one move of
+// the bytes from the box's first pixel to its last when few bytes lie between its rows:
+// those are put back after. False when the rows are better moved one by one.
+bool move_block(Surface& out, const Surface& in, const Box& box, int32_t fx, int32_t fy) {
+    const size_t bpp = size_t(out.bytes_per_pixel()), pitch = size_t(out.pitch());
+    const size_t row = size_t(box.right - box.left) * bpp, gap = pitch - row, rows = size_t(box.bottom - box.top);
+    if (in.pitch() != out.pitch() || gap > kMaxGap) return false;
+    uint8_t* to = out.row(box.top) + box.left * bpp;
+    std::vector<uint8_t> kept(gap * (rows - 1));
+    for (size_t r = 0; r + 1 < rows; ++r)
+        for (size_t i = 0; i < gap; ++i) kept[r * gap + i] = to[r * pitch + row + i];
+    std::memmove(to, in.row(fy) + fx * bpp, (rows - 1) * pitch + row);
+    for (size_t r = 0; r + 1 < rows; ++r)
+        for (size_t i = 0; i < gap; ++i) to[r * pitch + row + i] = kept[r * gap + i];
+    return true;
 }
 
-// BitBlt of equal extents, both positive: row copies where the formats agree.
+// BitBlt of equal extents, both positive: row copies where the formats agree, whole rows
+// through the ROP3 otherwise.
 bool copy_block(Dc& dst, int32_t dx, int32_t dy, int32_t w, int32_t h, Dc& src, int32_t sx, int32_t sy, uint8_t code) {
     Surface& out = *dst.surface();
     const Surface& in = *src.surface();
     const SourceConverter convert(dst, src);
     const bool plain = code == 0xCC && convert.identity();
-    if (!plain && same_surface(dst, src))
-        return transfer(dst, dx, dy, w, h, src, sx, sy, w, h, code);
+    const bool same = same_surface(dst, src);
     // Surface positions; the destination box limited to where the source exists.
     const int32_t tx = dx + dst.origin_x, ty = dy + dst.origin_y;
     const int32_t fx = sx + src.origin_x, fy = sy + src.origin_y;
@@ -256,49 +202,38 @@ bool copy_block(Dc& dst, int32_t dx, int32_t dy, int32_t w, int32_t h, Dc& src, 
     const Region& clip = dst.clip();
     box = box.intersect(clip.bounds());
     if (box.empty()) return true;
-    const Paint pat = uses_pattern(code) ? brush_paint(dst, dst.state.brush) : Paint::colour(0);
+    const Paint pat = pattern_of(dst, code);
     if (pat.none) return true;
     const int bpp = out.bytes_per_pixel();
-    if (plain && clip.is_box() && box.left == 0 && box.right == out.width() && rx_full(box, tx, fx, in) &&
-        out.pitch() == in.pitch()) {
-        // Whole rows of equal pitch: one move of the block.
-        std::memmove(out.row(box.top), in.row(box.top - ty + fy), size_t(box.bottom - box.top) * size_t(out.pitch()));
+    if (plain && clip.is_box() && move_block(out, in, box, box.left - tx + fx, box.top - ty + fy)) {
         if (dst.on_screen()) touch_screen();
         return true;
     }
-    std::vector<uint32_t> srow, prow;
-    // Overlapping rows of one surface are copied in the order that reads each before writing.
-    const bool upward = same_surface(dst, src) && fy < ty;
-    const auto& bands = clip.bands();
-    const Span whole{box.left, box.right};
-    for (int32_t step = 0; step < box.bottom - box.top; ++step) {
-        const int32_t y = upward ? box.bottom - 1 - step : box.top + step;
-        const Span* spans = &whole;
-        uint32_t count = 1;
-        if (!clip.is_box()) {
-            const size_t bi = clip.band_from(y);
-            if (bi >= bands.size() || bands[bi].top > y) continue;
-            spans = clip.spans(bands[bi]);
-            count = bands[bi].count;
-        }
-        for (uint32_t s = 0; s < count; ++s) {
-            const int32_t x0 = std::max(box.left, spans[s].left), x1 = std::min(box.right, spans[s].right);
-            if (x0 >= x1) continue;
-            const int32_t n = x1 - x0;
-            const int32_t rx = x0 - tx + fx, ry = y - ty + fy;
-            if (plain) {
-                std::memmove(out.row(y) + int64_t(x0) * bpp, in.row(ry) + int64_t(rx) * bpp, size_t(n) * size_t(bpp));
-                continue;
+    const Rop3Rows rop(code, pat, out.format(), false);
+    // Overlapping rows of one surface are worked in the order that reads each before writing
+    // it; a row that is its own source is set aside first when a copy could overtake it.
+    const bool upward = same && fy < ty;
+    const bool aside = same && fy == ty && (!plain || !clip.is_box());
+    const int32_t first = upward ? box.bottom - 1 : box.top, dir = upward ? -1 : 1, rows = box.bottom - box.top;
+    auto source = [&](int32_t x, int32_t y) { return in.row(y - ty + fy) + int64_t(x - tx + fx) * bpp; };
+    if (!plain && !aside && convert.identity() && clip.is_box()) {
+        rop.apply(out, first, rows, dir, box.left, box.right, source(box.left, first), ptrdiff_t(dir) * in.pitch());
+        if (dst.on_screen()) touch_screen();
+        return true;
+    }
+    PixelRow staged(out);
+    for (int32_t y = first; y != first + rows * dir; y += dir) {
+        if (aside) std::memcpy(staged.resize(box.right - box.left), source(box.left, y), size_t(box.right - box.left) * size_t(bpp));
+        for_clipped(clip, y, box.left, box.right, [&](int32_t x0, int32_t x1) {
+            const uint8_t* s = aside ? staged.at(x0 - box.left) : source(x0, y);
+            if (!convert.identity()) {
+                staged.resize(x1 - x0);
+                for (int32_t i = 0; i < x1 - x0; ++i) staged.set(i, convert(in.get(x0 + i - tx + fx, y - ty + fy)));
+                s = staged.at(0);
             }
-            srow.resize(size_t(n));
-            prow.resize(size_t(n));
-            for (int32_t i = 0; i < n; ++i) {
-                srow[size_t(i)] = convert(in.get(rx + i, ry));
-                prow[size_t(i)] = pat.at(x0 + i, y);
-            }
-            if (bpp == 4) apply_row(out.row32(y) + x0, n, srow.data(), prow.data(), code, out.value_mask());
-            else apply_row(out.row(y) + x0, n, srow.data(), prow.data(), code, out.value_mask());
-        }
+            if (plain) std::memmove(out.row(y) + int64_t(x0) * bpp, s, size_t(x1 - x0) * size_t(bpp));
+            else rop.apply(out, y, x0, x1, s);
+        });
     }
     if (dst.on_screen()) touch_screen();
     return true;
@@ -320,7 +255,7 @@ BOOL StretchBlt(HDC dst, int16_t x, int16_t y, int16_t w, int16_t h, HDC src, in
     Dc* d = drawable_dc(dst);
     if (!d) return FALSE;
     const uint8_t code = code_of(rop);
-    if (!uses_source(code)) return pattern_only(*d, extent_box(x, y, w, h), code) ? TRUE : FALSE;
+    if (!rop3_reads_source(code)) return pattern_only(*d, extent_box(x, y, w, h), code) ? TRUE : FALSE;
     Dc* s = drawable_dc(src);
     if (!s || w == 0 || h == 0 || sw == 0 || sh == 0) return FALSE;
     if (w == sw && h == sh && w > 0 && h > 0) return copy_block(*d, x, y, w, h, *s, sx, sy, code) ? TRUE : FALSE;

@@ -26,6 +26,16 @@ uint32_t bitmap_pixel(HBITMAP bitmap, int32_t x, int32_t y) {
     return b && b->surface.contains(x, y) ? b->surface.get(x, y) : 0xFFFFFFFFu;
 }
 
+void set_raw_pixel(int32_t x, int32_t y, uint32_t value) {
+    gdi::Surface& s = gdi::screen_surface();
+    if (s.contains(x, y)) s.set(x, y, value & s.value_mask());
+}
+
+void set_bitmap_pixel(HBITMAP bitmap, int32_t x, int32_t y, uint32_t value) {
+    gdi::Bitmap* b = gdi::find<gdi::Bitmap>(bitmap);
+    if (b && b->surface.contains(x, y)) b->surface.set(x, y, value & b->surface.value_mask());
+}
+
 std::string picture(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t background) {
     std::string out;
     for (int32_t j = 0; j < h; ++j) {

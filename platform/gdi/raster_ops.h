@@ -1,6 +1,6 @@
-// The 16 binary raster operations (ROP2) of pen and brush drawing, as functions of the pen
-// or brush value p and the destination value d. Mode m's truth table is m - 1 read at bit
-// (p << 1 | d).
+// The raster operations: the 16 binary ones (ROP2) of pen and brush drawing as functions of
+// the pen or brush value p and the destination value d (mode m's truth table is m - 1 read at
+// bit (p << 1 | d)), what the ROP3 codes read, and the vectors rows are written in.
 #pragma once
 
 #include <cstddef>
@@ -29,45 +29,45 @@ inline uint32_t rop2(uint32_t p, uint32_t d) {
     else return ~0u;
 }
 
-// A ROP2 mode applied to values at run time (slow path, for single pixels).
-inline uint32_t rop2_apply(int mode, uint32_t p, uint32_t d) {
-    const unsigned table = unsigned(mode - 1) & 15;
-    uint32_t r = 0;
-    for (int bit = 0; bit < 4; ++bit) {
-        if (!(table >> bit & 1)) continue;
-        r |= (bit & 2 ? p : ~p) & (bit & 1 ? d : ~d);
-    }
-    return r;
+// A ROP3 code's truth table byte is indexed by (p << 2 | s << 1 | d) of pattern, source and
+// destination bits; these tell which of the three it depends on.
+constexpr bool rop3_reads_pattern(uint8_t c) { return ((c >> 4) & 0x0F) != (c & 0x0F); }
+constexpr bool rop3_reads_source(uint8_t c) { return ((c >> 2) & 0x33) != (c & 0x33); }
+constexpr bool rop3_reads_destination(uint8_t c) { return ((c >> 1) & 0x55) != (c & 0x55); }
+// The ROP3 code that computes ROP2 mode m of pattern and destination.
+constexpr uint8_t rop3_of_rop2(int m) {
+    const unsigned t = unsigned(m - 1) & 15;
+    uint8_t c = 0;
+    for (int bit = 0; bit < 8; ++bit) c = uint8_t(c | (t >> ((bit >> 2) << 1 | (bit & 1)) & 1) << bit);
+    return c;
+}
+// The ROP2 mode of ROP3 code c read with the source all zero.
+constexpr int16_t rop2_of_rop3(uint8_t c) { return int16_t(1 + ((c & 3) | (c >> 2 & 12))); }
+
+// Row loops are written once over a vector type and built twice: with 16-byte vectors, and
+// with 32-byte ones for processors that have AVX2. Vectors are only loaded and stored through
+// pointers, never passed by value, so neither build depends on how vectors are passed.
+template <class T, size_t Bytes>
+struct VecType {
+    typedef T type __attribute__((vector_size(Bytes)));
+};
+template <class T, size_t Bytes = 16>
+using VecOf = typename VecType<T, Bytes>::type;
+using Vec = VecOf<uint8_t>;
+
+template <class V>
+inline void load_vec(V& v, const void* p) {
+    std::memcpy(&v, p, sizeof v);
+}
+template <class V>
+inline void store_vec(void* p, const V& v) {
+    std::memcpy(p, &v, sizeof v);
 }
 
-// A ROP3 code's truth table byte over pattern, source and destination, evaluated bitwise
-// on whole words: bit (p << 2 | s << 1 | d) of code gives the result.
-inline uint64_t rop3_apply(uint8_t code, uint64_t p, uint64_t s, uint64_t d) {
-    uint64_t r = 0;
-    for (int bit = 0; bit < 8; ++bit) {
-        if (!(code >> bit & 1)) continue;
-        r |= (bit & 4 ? p : ~p) & (bit & 2 ? s : ~s) & (bit & 1 ? d : ~d);
-    }
-    return r;
-}
+// True where the processor has AVX2.
+bool wide_vectors();
 
-// Fills n 32-bit pixels with v, 16 bytes a store.
-inline void fill32(uint32_t* d, size_t n, uint32_t v) {
-    if (v == 0) {
-        std::memset(d, 0, n * 4);
-        return;
-    }
-    using Quad = uint32_t __attribute__((vector_size(16)));
-    const Quad q = {v, v, v, v};
-    size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        std::memcpy(d + i, &q, 16);
-        std::memcpy(d + i + 4, &q, 16);
-        std::memcpy(d + i + 8, &q, 16);
-        std::memcpy(d + i + 12, &q, 16);
-    }
-    for (; i + 4 <= n; i += 4) std::memcpy(d + i, &q, 16);
-    for (; i < n; ++i) d[i] = v;
-}
+// Fills n 32-bit pixels with v.
+void fill32(uint32_t* d, size_t n, uint32_t v);
 
 }  // namespace gdi

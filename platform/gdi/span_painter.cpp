@@ -9,91 +9,61 @@
 namespace gdi {
 namespace {
 
-template <class T, int M, bool Tiled, bool Masked>
-void run(Surface& s, const Paint& p, int32_t y, int32_t x0, int32_t x1) {
-    T* d = reinterpret_cast<T*>(s.row(y));
-    const uint32_t mask = s.value_mask();
-    if constexpr (!Tiled) {
-        const uint32_t v = p.solid;
-        if constexpr (M == 13 || M == 1 || M == 16 || M == 4) {
-            const T c = T(rop2<M>(v, 0) & mask);
-            if constexpr (sizeof(T) == 1) std::memset(d + x0, c, size_t(x1 - x0));
-            else fill32(d + x0, size_t(x1 - x0), c);
-        } else {
-            for (int32_t x = x0; x < x1; ++x) d[x] = T(rop2<M>(v, d[x]) & mask);
-        }
-    } else {
-        const uint32_t* row = p.tile[(y - p.org_y) & 7];
-        const uint8_t drawn = p.drawn[(y - p.org_y) & 7];
-        for (int32_t x = x0; x < x1; ++x) {
-            const int32_t k = (x - p.org_x) & 7;
-            if constexpr (Masked)
-                if (!(drawn >> k & 1)) continue;
-            d[x] = T(rop2<M>(row[k], d[x]) & mask);
-        }
-    }
+template <class T>
+void fill(Surface& s, const SpanInk& ink, int32_t y, int32_t x0, int32_t x1) {
+    T* d = reinterpret_cast<T*>(s.row(y)) + x0;
+    if constexpr (sizeof(T) == 1) std::memset(d, int(ink.value), size_t(x1 - x0));
+    else fill32(d, size_t(x1 - x0), ink.value);
+}
+
+void combine(Surface& s, const SpanInk& ink, int32_t y, int32_t x0, int32_t x1) {
+    ink.rows->apply(s, y, x0, x1, nullptr);
+}
+
+void combine_box(Surface& s, const SpanInk& ink, int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
+    ink.rows->apply(s, y0, y1 - y0, 1, x0, x1, nullptr, 0);
 }
 
 // A whole rectangle of rows in one call.
-template <class T, int M, bool Tiled, bool Masked>
-void run_box(Surface& s, const Paint& p, int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
-    for (int32_t y = y0; y < y1; ++y) run<T, M, Tiled, Masked>(s, p, y, x0, x1);
+template <SpanFn F>
+void rows_of(Surface& s, const SpanInk& ink, int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
+    for (int32_t y = y0; y < y1; ++y) F(s, ink, y, x0, x1);
 }
 
-struct Fns {
-    SpanFn span;
-    BoxFn box;
-};
-
-template <class T, int M, bool Tiled, bool Masked>
-constexpr Fns fns() {
-    return Fns{run<T, M, Tiled, Masked>, run_box<T, M, Tiled, Masked>};
-}
-
-template <class T, bool Tiled, bool Masked>
-Fns pick_mode(int16_t mode) {
+// The value a solid paint stores under a mode that ignores the destination (R2_BLACK,
+// R2_NOTCOPYPEN, R2_COPYPEN, R2_WHITE), if it is one.
+std::optional<uint32_t> stored_value(int16_t mode, uint32_t v) {
     switch (mode) {
-        case 1: return fns<T, 1, Tiled, Masked>();
-        case 2: return fns<T, 2, Tiled, Masked>();
-        case 3: return fns<T, 3, Tiled, Masked>();
-        case 4: return fns<T, 4, Tiled, Masked>();
-        case 5: return fns<T, 5, Tiled, Masked>();
-        case 6: return fns<T, 6, Tiled, Masked>();
-        case 7: return fns<T, 7, Tiled, Masked>();
-        case 8: return fns<T, 8, Tiled, Masked>();
-        case 9: return fns<T, 9, Tiled, Masked>();
-        case 10: return fns<T, 10, Tiled, Masked>();
-        case 11: return Fns{nullptr, nullptr};  // R2_NOP changes nothing
-        case 12: return fns<T, 12, Tiled, Masked>();
-        case 13: return fns<T, 13, Tiled, Masked>();
-        case 14: return fns<T, 14, Tiled, Masked>();
-        case 15: return fns<T, 15, Tiled, Masked>();
-        case 16: return fns<T, 16, Tiled, Masked>();
-        default: return Fns{nullptr, nullptr};
+        case R2_BLACK: return rop2<R2_BLACK>(v, 0);
+        case R2_NOTCOPYPEN: return rop2<R2_NOTCOPYPEN>(v, 0);
+        case R2_COPYPEN: return rop2<R2_COPYPEN>(v, 0);
+        case R2_WHITE: return rop2<R2_WHITE>(v, 0);
+        default: return std::nullopt;
     }
-}
-
-template <class T>
-Fns pick(const Paint& p, int16_t mode) {
-    if (!p.tiled) return pick_mode<T, false, false>(mode);
-    if (p.all_drawn) return pick_mode<T, true, false>(mode);
-    return pick_mode<T, true, true>(mode);
 }
 
 }  // namespace
 
-SpanPainter::SpanPainter(Dc& dc, const Paint& paint, int16_t rop2) : paint_(paint) {
+SpanPainter::SpanPainter(Dc& dc, const Paint& paint, int16_t rop2) {
     surface_ = dc.surface();
-    if (!surface_ || paint.none) return;
+    if (!surface_ || paint.none || rop2 < R2_BLACK || rop2 > R2_WHITE || rop2 == R2_NOP) return;
     clip_ = &dc.clip();
     if (clip_->empty()) return;
     box_ = clip_->bounds();
     simple_ = clip_->is_box();
     ox_ = dc.origin_x;
     oy_ = dc.origin_y;
-    const Fns f = surface_->format() == Format::Xrgb32 ? pick<uint32_t>(paint_, rop2) : pick<uint8_t>(paint_, rop2);
-    fn_ = f.span;
-    box_fn_ = f.box;
+    const bool words = surface_->format() == Format::Xrgb32;
+    const std::optional<uint32_t> stored = paint.tiled ? std::nullopt : stored_value(rop2, paint.solid);
+    if (stored) {
+        ink_.value = *stored & surface_->value_mask();
+        fn_ = words ? fill<uint32_t> : fill<uint8_t>;
+        box_fn_ = words ? rows_of<fill<uint32_t>> : rows_of<fill<uint8_t>>;
+    } else {
+        ink_.rows.emplace(rop3_of_rop2(rop2), paint, surface_->format(), true);
+        fn_ = combine;
+        box_fn_ = combine_box;
+    }
     if (fn_ && dc.on_screen()) touch_screen();
 }
 
@@ -111,7 +81,7 @@ void SpanPainter::clipped(int32_t y, int32_t x0, int32_t x1) {
     for (uint32_t k = 0; k < b.count; ++k) {
         if (s[k].left >= x1) break;
         const int32_t a = std::max(x0, s[k].left), e = std::min(x1, s[k].right);
-        if (a < e) fn_(*surface_, paint_, y, a, e);
+        if (a < e) fn_(*surface_, ink_, y, a, e);
     }
 }
 
@@ -121,7 +91,7 @@ void SpanPainter::box(const Box& b) {
     const Box c = target.intersect(box_);
     if (c.empty()) return;
     if (simple_) {
-        box_fn_(*surface_, paint_, c.top, c.bottom, c.left, c.right);
+        box_fn_(*surface_, ink_, c.top, c.bottom, c.left, c.right);
         return;
     }
     const auto& bands = clip_->bands();
@@ -131,7 +101,7 @@ void SpanPainter::box(const Box& b) {
         const int32_t y0 = std::max(band.top, c.top), y1 = std::min(band.bottom, c.bottom);
         for (uint32_t k = 0; k < band.count; ++k) {
             const int32_t a = std::max(c.left, s[k].left), e = std::min(c.right, s[k].right);
-            if (a < e) box_fn_(*surface_, paint_, y0, y1, a, e);
+            if (a < e) box_fn_(*surface_, ink_, y0, y1, a, e);
         }
     }
 }

@@ -1,50 +1,33 @@
-// Span writing: the raster engine's innermost loops. A Paint is a pen or brush resolved
-// for one DC and one call (a pixel value, or an 8 x 8 tile of them aligned to the brush
-// origin); a SpanPainter writes horizontal spans of it through a ROP2 mode, inside the
-// DC's clip. The loops are chosen once per painter, never per pixel.
+// Span writing: the raster engine's innermost loops. A SpanPainter writes horizontal spans
+// of a Paint through a ROP2 mode, inside the DC's clip. The loops are chosen once per
+// painter, never per pixel: a solid value that ignores the destination is stored as a fill,
+// anything else goes through the mode's ROP3 rows (each pattern row worked out once, then
+// written a vector at a time).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/paint.h"
 #include "platform/gdi/region.h"
+#include "platform/gdi/rop3_rows.h"
 
 namespace gdi {
-
-struct Paint {
-    bool none = false;   // draws nothing (null brush)
-    bool tiled = false;  // tile[][] instead of solid
-    bool all_drawn = true;
-    uint32_t solid = 0;
-    uint32_t tile[8][8];  // read only when tiled
-    uint8_t drawn[8] = {};  // tiled and !all_drawn: bit x of row y set where the tile draws
-    int32_t org_x = 0, org_y = 0;  // surface position of tile (0, 0), taken modulo 8
-
-    static Paint colour(uint32_t value) {
-        Paint p;
-        p.solid = value;
-        return p;
-    }
-    static Paint nothing() {
-        Paint p;
-        p.none = true;
-        return p;
-    }
-    uint32_t at(int32_t sx, int32_t sy) const {
-        return tiled ? tile[(sy - org_y) & 7][(sx - org_x) & 7] : solid;
-    }
-    bool draws(int32_t sx, int32_t sy) const {
-        return !tiled || all_drawn || (drawn[(sy - org_y) & 7] >> ((sx - org_x) & 7) & 1);
-    }
-};
 
 // The DC's brush as a paint (its colours resolved, its pattern aligned).
 Paint brush_paint(Dc& dc, HBRUSH brush);
 // A solid paint of a colour on the DC.
 inline Paint colour_paint(Dc& dc, COLORREF c) { return Paint::colour(dc.physical(c)); }
 
-using SpanFn = void (*)(Surface&, const Paint&, int32_t y, int32_t x0, int32_t x1);
-using BoxFn = void (*)(Surface&, const Paint&, int32_t y0, int32_t y1, int32_t x0, int32_t x1);
+// What a painter's loops read: the value that a mode ignoring the destination stores, or
+// the mode's ROP3 rows.
+struct SpanInk {
+    uint32_t value = 0;
+    std::optional<Rop3Rows> rows;
+};
+using SpanFn = void (*)(Surface&, const SpanInk&, int32_t y, int32_t x0, int32_t x1);
+using BoxFn = void (*)(Surface&, const SpanInk&, int32_t y0, int32_t y1, int32_t x0, int32_t x1);
 
 class SpanPainter {
 public:
@@ -61,7 +44,7 @@ public:
             if (y < box_.top || y >= box_.bottom) return;
             if (x0 < box_.left) x0 = box_.left;
             if (x1 > box_.right) x1 = box_.right;
-            if (x0 < x1) fn_(*surface_, paint_, y, x0, x1);
+            if (x0 < x1) fn_(*surface_, ink_, y, x0, x1);
             return;
         }
         clipped(y, x0, x1);
@@ -81,7 +64,7 @@ private:
 
     Surface* surface_ = nullptr;
     const Region* clip_ = nullptr;
-    Paint paint_;
+    SpanInk ink_;
     SpanFn fn_ = nullptr;
     BoxFn box_fn_ = nullptr;
     Box box_;

@@ -18,6 +18,10 @@ uint32_t raw_pixel(int32_t x, int32_t y);
 COLORREF screen_colour(int32_t x, int32_t y);
 // A pixel of a bitmap as stored (0/1, an index, or 0x00RRGGBB); 0xFFFFFFFF when out of range.
 uint32_t bitmap_pixel(HBITMAP bitmap, int32_t x, int32_t y);
+// Stores a value as it is (masked to the format's bits) into a screen or bitmap pixel; nothing
+// when out of range.
+void set_raw_pixel(int32_t x, int32_t y, uint32_t value);
+void set_bitmap_pixel(HBITMAP bitmap, int32_t x, int32_t y, uint32_t value);
 
 // The screen rectangle at (x, y) of w x h as text, one line per row ending in '\n': '.' for
 // a pixel whose stored value is background, '#' for any other.
