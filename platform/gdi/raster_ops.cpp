@@ -25,7 +25,7 @@ bool wide_vectors() {
     return wide;
 }
 
-void fill32(uint32_t* d, size_t n, uint32_t v) {
+void fill32_long(uint32_t* d, size_t n, uint32_t v) {
     static void (*const fill)(uint32_t*, size_t, uint32_t) = wide_vectors() ? fill32_wide : fill32_narrow;
     if (v == 0) std::memset(d, 0, n * 4);
     else fill(d, n, v);

@@ -67,7 +67,33 @@ inline void store_vec(void* p, const V& v) {
 // True where the processor has AVX2.
 bool wide_vectors();
 
-// Fills n 32-bit pixels with v.
-void fill32(uint32_t* d, size_t n, uint32_t v);
+// Fills n bytes with v: short runs by a few overlapping stores, long ones by memset.
+inline void fill8(uint8_t* d, size_t n, uint8_t v) {
+    if (n >= 64) {
+        std::memset(d, v, n);
+    } else if (n >= 16) {
+        const Vec q = Vec{} + v;
+        store_vec(d, q);
+        store_vec(d + n - 16, q);
+        if (n > 32) {
+            store_vec(d + 16, q);
+            store_vec(d + n - 32, q);
+        }
+    } else if (n >= 4) {
+        const uint64_t w = 0x0101010101010101ull * v;
+        const size_t k = n >= 8 ? 8 : 4;
+        std::memcpy(d, &w, k);
+        std::memcpy(d + n - k, &w, k);
+    } else {
+        for (size_t i = 0; i < n; ++i) d[i] = v;
+    }
+}
+
+// Fills n 32-bit pixels with v; long runs a vector at a time.
+void fill32_long(uint32_t* d, size_t n, uint32_t v);
+inline void fill32(uint32_t* d, size_t n, uint32_t v) {
+    if (n >= 16) return fill32_long(d, n, v);
+    for (size_t i = 0; i < n; ++i) d[i] = v;
+}
 
 }  // namespace gdi

@@ -38,21 +38,25 @@ template <size_t Bytes, bool S, bool D>
             if constexpr (S) load_vec(C[h], c + h * Bytes);
             if constexpr (S && D) load_vec(E[h], e + h * Bytes);
         }
-        size_t i = 0;
-        for (; i + Rop3Rows::kPeriod <= n; i += Rop3Rows::kPeriod)
-            for (size_t h = 0; h < H; ++h) {
-                const size_t at = i + h * Bytes;
-                V r = A[h], sv{}, dv{};
-                if constexpr (S) {
-                    load_vec(sv, s + at);
-                    r ^= sv & C[h];
-                }
-                if constexpr (D) {
-                    load_vec(dv, d + at);
-                    r ^= dv & (B[h] ^ (sv & E[h]));
-                }
-                store_vec(d + at, r);
+        auto step = [&](size_t at, size_t h) __attribute__((always_inline)) {
+            V r = A[h], sv{}, dv{};
+            if constexpr (S) {
+                load_vec(sv, s + at);
+                r ^= sv & C[h];
             }
+            if constexpr (D) {
+                load_vec(dv, d + at);
+                r ^= dv & (B[h] ^ (sv & E[h]));
+            }
+            store_vec(d + at, r);
+        };
+        // Two periods a step while they last, then one.
+        const size_t whole = n / Rop3Rows::kPeriod * Rop3Rows::kPeriod;
+        size_t i = 0;
+        for (; i + 2 * Rop3Rows::kPeriod <= whole; i += 2 * Rop3Rows::kPeriod)
+            for (size_t u = 0; u < 2 * H; ++u) step(i + u * Bytes, u % H);
+        for (; i < whole; i += Rop3Rows::kPeriod)
+            for (size_t h = 0; h < H; ++h) step(i + h * Bytes, h);
         for (; i < n; ++i) {
             const size_t k = i & (Rop3Rows::kPeriod - 1);
             uint8_t r = a[k];

@@ -1,7 +1,6 @@
 #include "platform/gdi/span_painter.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/screen_surface.h"
@@ -12,7 +11,7 @@ namespace {
 template <class T>
 void fill(Surface& s, const SpanInk& ink, int32_t y, int32_t x0, int32_t x1) {
     T* d = reinterpret_cast<T*>(s.row(y)) + x0;
-    if constexpr (sizeof(T) == 1) std::memset(d, int(ink.value), size_t(x1 - x0));
+    if constexpr (sizeof(T) == 1) fill8(d, size_t(x1 - x0), uint8_t(ink.value));
     else fill32(d, size_t(x1 - x0), ink.value);
 }
 
@@ -64,7 +63,7 @@ SpanPainter::SpanPainter(Dc& dc, const Paint& paint, int16_t rop2) {
         fn_ = combine;
         box_fn_ = combine_box;
     }
-    if (fn_ && dc.on_screen()) touch_screen();
+    if (dc.on_screen()) touch_screen();
 }
 
 void SpanPainter::clipped(int32_t y, int32_t x0, int32_t x1) {

@@ -107,7 +107,7 @@ struct Target {
         const uint32_t screen_mask = depth == 24 ? 0xFFFFFFu : 0xFFu;
         screen_surface = Surface{screen, nullptr, screen_mask, kW, kH};
         if (depth == 1) mono = std::make_unique<Canvas>(screen, kW, kH, true);
-        surface = mono ? Surface{mono->dc, mono.get(), 1, kW, kH} : screen_surface;
+        surface = mono ? source(*mono) : screen_surface;
         same_format = std::make_unique<Canvas>(screen, kSrcW, kSrcH, depth == 1);
         other_format = std::make_unique<Canvas>(screen, kSrcW, kSrcH, depth != 1);
     }
