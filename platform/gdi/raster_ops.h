@@ -67,18 +67,15 @@ inline void store_vec(void* p, const V& v) {
 // True where the processor has AVX2.
 bool wide_vectors();
 
-// Fills n bytes with v: short runs by a few overlapping stores, long ones by memset.
+// Fills n bytes with v: short runs by vector stores (the last one overlapping), long ones by
+// memset.
 inline void fill8(uint8_t* d, size_t n, uint8_t v) {
-    if (n >= 64) {
+    if (n >= 256) {
         std::memset(d, v, n);
     } else if (n >= 16) {
         const Vec q = Vec{} + v;
-        store_vec(d, q);
+        for (size_t i = 0; i + 16 < n; i += 16) store_vec(d + i, q);
         store_vec(d + n - 16, q);
-        if (n > 32) {
-            store_vec(d + 16, q);
-            store_vec(d + n - 32, q);
-        }
     } else if (n >= 4) {
         const uint64_t w = 0x0101010101010101ull * v;
         const size_t k = n >= 8 ? 8 : 4;

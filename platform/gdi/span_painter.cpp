@@ -9,10 +9,24 @@ namespace gdi {
 namespace {
 
 template <class T>
+void fill_run(uint8_t* d, size_t n, uint32_t v) {
+    if constexpr (sizeof(T) == 1) fill8(d, n, uint8_t(v));
+    else fill32(reinterpret_cast<uint32_t*>(d), n, v);
+}
+
+template <class T>
 void fill(Surface& s, const SpanInk& ink, int32_t y, int32_t x0, int32_t x1) {
-    T* d = reinterpret_cast<T*>(s.row(y)) + x0;
-    if constexpr (sizeof(T) == 1) fill8(d, size_t(x1 - x0), uint8_t(ink.value));
-    else fill32(d, size_t(x1 - x0), ink.value);
+    fill_run<T>(s.row(y) + size_t(x0) * sizeof(T), size_t(x1 - x0), ink.value);
+}
+
+// The rows of a box, the row pointer, pitch and value held through the loop.
+template <class T>
+void fill_box(Surface& s, const SpanInk& ink, int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
+    uint8_t* d = s.row(y0) + size_t(x0) * sizeof(T);
+    const ptrdiff_t pitch = s.pitch();
+    const size_t n = size_t(x1 - x0);
+    const uint32_t v = ink.value;
+    for (int32_t y = y0; y < y1; ++y, d += pitch) fill_run<T>(d, n, v);
 }
 
 void combine(Surface& s, const SpanInk& ink, int32_t y, int32_t x0, int32_t x1) {
@@ -21,12 +35,6 @@ void combine(Surface& s, const SpanInk& ink, int32_t y, int32_t x0, int32_t x1) 
 
 void combine_box(Surface& s, const SpanInk& ink, int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
     ink.rows->apply(s, y0, y1 - y0, 1, x0, x1, nullptr, 0);
-}
-
-// A whole rectangle of rows in one call.
-template <SpanFn F>
-void rows_of(Surface& s, const SpanInk& ink, int32_t y0, int32_t y1, int32_t x0, int32_t x1) {
-    for (int32_t y = y0; y < y1; ++y) F(s, ink, y, x0, x1);
 }
 
 // The value a solid paint stores under a mode that ignores the destination (R2_BLACK,
@@ -57,7 +65,7 @@ SpanPainter::SpanPainter(Dc& dc, const Paint& paint, int16_t rop2) {
     if (stored) {
         ink_.value = *stored & surface_->value_mask();
         fn_ = words ? fill<uint32_t> : fill<uint8_t>;
-        box_fn_ = words ? rows_of<fill<uint32_t>> : rows_of<fill<uint8_t>>;
+        box_fn_ = words ? fill_box<uint32_t> : fill_box<uint8_t>;
     } else {
         ink_.rows.emplace(rop3_of_rop2(rop2), paint, surface_->format(), true);
         fn_ = combine;
