@@ -3,6 +3,7 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/colour.h"
 #include "platform/gdi/png_writer.h"
+#include "platform/gdi/raster_ops.h"
 #include "platform/gdi/screen.h"
 #include "platform/gdi/screen_surface.h"
 #include "platform/gdi/window_dc.h"
@@ -46,6 +47,8 @@ std::string picture(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t backgro
 }
 
 bool save_screen_png(const char* path) { return gdi::save_screen_png(path); }
+
+void narrow_vectors(bool narrow) { gdi::narrow_vectors(narrow); }
 
 ScreenDc::ScreenDc(int16_t width, int16_t height, int16_t depth) {
     make_screen(width, height, depth);

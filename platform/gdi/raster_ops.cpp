@@ -18,17 +18,22 @@ template <size_t Bytes>
 void fill32_narrow(uint32_t* d, size_t n, uint32_t v) { fill32_with<16>(d, n, v); }
 [[gnu::target("avx2")]] void fill32_wide(uint32_t* d, size_t n, uint32_t v) { fill32_with<32>(d, n, v); }
 
-}  // namespace
-
-bool wide_vectors() {
-    static const bool wide = __builtin_cpu_supports("avx2");
-    return wide;
+bool has_avx2() {
+    static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return avx2;
 }
 
+bool g_narrow = false;
+
+}  // namespace
+
+bool wide_vectors() { return !g_narrow && has_avx2(); }
+void narrow_vectors(bool narrow) { g_narrow = narrow; }
+
 void fill32_long(uint32_t* d, size_t n, uint32_t v) {
-    static void (*const fill)(uint32_t*, size_t, uint32_t) = wide_vectors() ? fill32_wide : fill32_narrow;
     if (v == 0) std::memset(d, 0, n * 4);
-    else fill(d, n, v);
+    else if (wide_vectors()) fill32_wide(d, n, v);
+    else fill32_narrow(d, n, v);
 }
 
 }  // namespace gdi

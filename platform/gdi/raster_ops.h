@@ -64,8 +64,10 @@ inline void store_vec(void* p, const V& v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// True where the processor has AVX2.
+// Whether rows are combined with 32-byte vectors: where the processor has AVX2, unless
+// narrowed (the tests run both builds of the loops).
 bool wide_vectors();
+void narrow_vectors(bool narrow);
 
 // Fills n bytes with v: short runs by vector stores (the last one overlapping), long ones by
 // memset.

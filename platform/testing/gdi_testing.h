@@ -29,6 +29,9 @@ std::string picture(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t backgro
 
 bool save_screen_png(const char* path);
 
+// Row loops with 16-byte vectors only (true), or the widest the processor has (false).
+void narrow_vectors(bool narrow);
+
 // A fresh screen and a DC over the whole of it, released when the object goes.
 class ScreenDc {
 public:

@@ -271,7 +271,16 @@ struct Case {
     }
 };
 
-TEST(GdiRasterPaths, EveryRop3CodeMatchesThePerPixelModel) {
+// Each case runs with the widest vectors the processor has and with 16-byte ones.
+class GdiRasterPaths : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { gdi_testing::narrow_vectors(GetParam()); }
+    void TearDown() override { gdi_testing::narrow_vectors(false); }
+};
+INSTANTIATE_TEST_SUITE_P(Vectors, GdiRasterPaths, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Narrow" : "Widest"; });
+
+TEST_P(GdiRasterPaths, EveryRop3CodeMatchesThePerPixelModel) {
     std::mt19937 rng(21);
     for (int depth : {8, 24, 1}) {
         Target t(depth);
@@ -373,7 +382,7 @@ bool stretched_value(const Picture& src, uint32_t src_mask, int mode, int k, int
     return true;
 }
 
-TEST(GdiRasterPaths, StretchBltModesShrinkingGrowingAndMirroredMatchTheModel) {
+TEST_P(GdiRasterPaths, StretchBltModesShrinkingGrowingAndMirroredMatchTheModel) {
     std::mt19937 rng(42);
     const int codes[] = {0xCC, 0x66, 0x88, 0xEE, 0x33, 0xC0, 0xB8, 0xE2, 0x1D};
     for (int depth : {8, 24, 1})
@@ -428,7 +437,7 @@ TEST(GdiRasterPaths, StretchBltModesShrinkingGrowingAndMirroredMatchTheModel) {
         }
 }
 
-TEST(GdiRasterPaths, BrushFillsOfEveryHatchAndPatternThroughEveryModeMatchTheModel) {
+TEST_P(GdiRasterPaths, BrushFillsOfEveryHatchAndPatternThroughEveryModeMatchTheModel) {
     std::mt19937 rng(7);
     for (int depth : {8, 24, 1}) {
         Target t(depth);
@@ -502,7 +511,7 @@ TEST(GdiRasterPaths, BrushFillsOfEveryHatchAndPatternThroughEveryModeMatchTheMod
 
 }  // namespace
 
-TEST(GdiRasterPaths, ARowThatIsItsOwnSourceIsReadBeforeAnyOfItsClippedPiecesIsWritten) {
+TEST_P(GdiRasterPaths, ARowThatIsItsOwnSourceIsReadBeforeAnyOfItsClippedPiecesIsWritten) {
     for (int16_t depth : {8, 24}) {
         gdi_testing::ScreenDc screen(12, 1, depth);
         for (int x = 0; x < 12; ++x) gdi_testing::set_raw_pixel(x, 0, uint32_t(x));
