@@ -79,6 +79,18 @@ public:
         if (bpp_ == 4) std::memcpy(&bytes_[size_t(i) * 4], &v, 4);
         else bytes_[size_t(i)] = uint8_t(v);
     }
+    // The row from values through f, as long as values.
+    template <class F>
+    void assign(const std::vector<uint32_t>& values, F f) {
+        resize(int32_t(values.size()));
+        if (bpp_ == 4)
+            for (size_t i = 0; i < values.size(); ++i) {
+                const uint32_t v = f(values[i]);
+                std::memcpy(&bytes_[i * 4], &v, 4);
+            }
+        else
+            for (size_t i = 0; i < values.size(); ++i) bytes_[i] = uint8_t(f(values[i]));
+    }
     const uint8_t* at(int32_t i) const { return bytes_.data() + size_t(i) * bpp_; }
 
 private:
@@ -120,43 +132,52 @@ bool transfer(Dc& dst, int32_t dx, int32_t dy, int32_t dw, int32_t dh, Dc& src, 
     if (pat.none) return true;
     const int16_t mode = dst.state.stretch_mode;
     const bool combine = mode != COLORONCOLOR;
-    int32_t fx = sx + src.origin_x, fy = sy + src.origin_y;
-
-    // Read the source first, into a copy of what is needed, when it shares the destination's
-    // surface.
-    const Surface* in = src.surface();
-    Surface snapshot;
-    if (same_surface(dst, src)) {
-        const Box need = extent_box(fx, fy, sw, sh).intersect(Box{0, 0, in->width(), in->height()});
-        if (need.empty()) return true;
-        if (!snapshot.reset(in->format(), need.right - need.left, need.bottom - need.top)) return false;
-        for (int32_t y = need.top; y < need.bottom; ++y)
-            std::memcpy(snapshot.row(y - need.top), in->row(y) + int64_t(need.left) * in->bytes_per_pixel(),
-                        size_t(need.right - need.left) * size_t(in->bytes_per_pixel()));
-        fx -= need.left;
-        fy -= need.top;
-        in = &snapshot;
-    }
-
     Surface& out = *dst.surface();
     const Region& clip = dst.clip();
     const Box& cb = clip.bounds();
-    const Axis cols = map_axis(dst.origin_x + dx, dw, fx, sw, combine && std::abs(sw) > std::abs(dw), cb.left,
-                               cb.right, in->width());
-    const Axis rows = map_axis(dst.origin_y + dy, dh, fy, sh, combine && std::abs(sh) > std::abs(dh), cb.top,
-                               cb.bottom, in->height());
+    const Surface* in = src.surface();
+    const int32_t fx = sx + src.origin_x, fy = sy + src.origin_y;
+    Axis cols = map_axis(dst.origin_x + dx, dw, fx, sw, combine && std::abs(sw) > std::abs(dw), cb.left, cb.right,
+                         in->width());
+    Axis rows = map_axis(dst.origin_y + dy, dh, fy, sh, combine && std::abs(sh) > std::abs(dh), cb.top, cb.bottom,
+                         in->height());
+    // A source in the destination's own surface is read before it is written: the rows are
+    // worked bottom up when each reads only rows at or above it, top down when at or below,
+    // and from a copy of the source otherwise.
+    int32_t order = 1;
+    Surface snapshot;
+    if (same_surface(dst, src) && !cols.lo.empty() && !rows.lo.empty()) {
+        bool above = true, below = true;
+        for (size_t j = 0; j < rows.lo.size(); ++j) {
+            above = above && rows.lo[j] + rows.len[j] - 1 <= rows.begin + int32_t(j);
+            below = below && rows.lo[j] >= rows.begin + int32_t(j);
+        }
+        if (above) {
+            order = -1;
+        } else if (!below) {
+            const Box need = extent_box(fx, fy, sw, sh).intersect(Box{0, 0, in->width(), in->height()});
+            if (!snapshot.reset(in->format(), need.right - need.left, need.bottom - need.top)) return false;
+            for (int32_t y = need.top; y < need.bottom; ++y)
+                std::memcpy(snapshot.row(y - need.top), in->row(y) + int64_t(need.left) * in->bytes_per_pixel(),
+                            size_t(need.right - need.left) * size_t(in->bytes_per_pixel()));
+            for (int32_t& x : cols.lo) x -= need.left;
+            for (int32_t& y : rows.lo) y -= need.top;
+            in = &snapshot;
+        }
+    }
     if (!cols.lo.empty() && !rows.lo.empty()) {
         const SourceConverter convert(dst, src);
         const Rop3Rows rop(code, pat, out.format(), false);
         StretchRows source(*in, cols, mode);
         std::vector<uint32_t> values;
         PixelRow converted(out);
-        converted.resize(int32_t(cols.lo.size()));
-        for (int32_t y = rows.begin; y < rows.end(); ++y) {
+        const int32_t first = order > 0 ? rows.begin : rows.end() - 1;
+        for (int32_t y = first; y >= rows.begin && y < rows.end(); y += order) {
             const size_t j = size_t(y - rows.begin);
             if (!clip_row(clip, y).second) continue;
             source.row(rows.lo[j], rows.len[j], rows.single[j], values);
-            for (size_t i = 0; i < values.size(); ++i) converted.set(int32_t(i), convert(values[i]));
+            if (convert.identity()) converted.assign(values, [](uint32_t v) { return v; });
+            else converted.assign(values, convert);
             for_clipped(clip, y, cols.begin, cols.end(), [&](int32_t a, int32_t e) {
                 rop.apply(out, y, a, e, converted.at(a - cols.begin));
             });

@@ -46,8 +46,7 @@ StretchRows::RunTable::RunTable(int32_t width, int32_t longest) : width_(width) 
     table_.resize(size_t(levels_) * size_t(width_));
 }
 
-void StretchRows::RunTable::build(const std::vector<uint32_t>& line, bool any) {
-    std::copy(line.begin(), line.end(), table_.begin());
+void StretchRows::RunTable::build(bool any) {
     for (int32_t l = 1; l < levels_; ++l) {
         const uint32_t* prev = &table_[size_t(l - 1) * size_t(width_)];
         uint32_t* cur = &table_[size_t(l) * size_t(width_)];
@@ -69,9 +68,9 @@ StretchRows::StretchRows(const Surface& in, const Axis& cols, int16_t mode)
         hi = std::max(hi, cols.lo[i] + cols.len[i]);
         longest = std::max(longest, cols.len[i]);
     }
-    line_.resize(size_t(hi - lo_));
+    width_ = hi - lo_;
     if (mode == HALFTONE) return;
-    table_ = RunTable(hi - lo_, longest);
+    table_ = RunTable(width_, longest);
     runs_.resize(cols.lo.size());
     for (size_t i = 0; i < cols.lo.size(); ++i) runs_[i] = table_.runs(cols.lo[i] - lo_, cols.len[i]);
 }
@@ -84,7 +83,7 @@ void StretchRows::row(int32_t y0, int32_t ny, bool single, std::vector<uint32_t>
         if (in_.format() == Format::Xrgb32) fold(in_.row32(y0 + v) + lo_, v == 0, any);
         else fold(in_.row(y0 + v) + lo_, v == 0, any);
     }
-    table_.build(line_, any);
+    table_.build(any);
     const uint32_t* t = table_.data();
     const uint32_t mask = in_.value_mask();
     for (size_t i = 0; i < out.size(); ++i) {
@@ -95,17 +94,18 @@ void StretchRows::row(int32_t y0, int32_t ny, bool single, std::vector<uint32_t>
 
 template <class T>
 void StretchRows::fold(const T* src, bool first, bool any) {
-    const size_t n = line_.size();
-    if (first) std::copy(src, src + n, line_.begin());
+    uint32_t* line = table_.line();
+    const size_t n = size_t(width_);
+    if (first) std::copy(src, src + n, line);
     else if (any)
-        for (size_t i = 0; i < n; ++i) line_[i] |= src[i];
+        for (size_t i = 0; i < n; ++i) line[i] |= src[i];
     else
-        for (size_t i = 0; i < n; ++i) line_[i] &= src[i];
+        for (size_t i = 0; i < n; ++i) line[i] &= src[i];
 }
 
 // The average colour of each block; a single pixel as it is.
 void StretchRows::average(int32_t y0, int32_t ny, bool single, std::vector<uint32_t>& out) {
-    const size_t n = line_.size();
+    const size_t n = size_t(width_);
     sums_.assign(3 * n, 0);
     for (int32_t v = 0; v < ny; ++v)
         for (size_t i = 0; i < n; ++i) {

@@ -46,7 +46,9 @@ private:
     class RunTable {
     public:
         RunTable(int32_t width, int32_t longest);
-        void build(const std::vector<uint32_t>& line, bool any);
+        // The row of values (level 0), to be filled before build.
+        uint32_t* line() { return table_.data(); }
+        void build(bool any);
         // The two table indices whose runs cover [lo, lo + len).
         std::pair<int32_t, int32_t> runs(int32_t lo, int32_t len) const;
         const uint32_t* data() const { return table_.data(); }
@@ -63,8 +65,8 @@ private:
     const Surface& in_;
     const Axis& cols_;
     int16_t mode_;
-    int32_t lo_;  // the first source column read
-    std::vector<uint32_t> line_, sums_;
+    int32_t lo_, width_;  // the source columns read: [lo_, lo_ + width_)
+    std::vector<uint32_t> sums_;
     RunTable table_{0, 1};
     std::vector<std::pair<int32_t, int32_t>> runs_;
 };
