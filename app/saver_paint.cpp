@@ -7,7 +7,7 @@
 #include "app/scheduler.h"
 #include "core/saver.h"
 #include "core/spread.h"
-#include "designs/erase_saver.h"
+#include "designs/erase/erase_saver.h"
 #include "platform/win16.h"
 #include "winlayer/paint_dc.h"
 

@@ -12,8 +12,8 @@
 #include "app/saver_win.h"
 #include "core/spread.h"
 #include "designs/design_catalogue.h"
-#include "designs/pane_copy_saver.h"
-#include "designs/wave_field_saver.h"
+#include "designs/pane_copy/pane_copy_saver.h"
+#include "designs/wave_field/wave_field_saver.h"
 #include "screen_design_fixture.h"
 
 namespace {
