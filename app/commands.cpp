@@ -4,7 +4,7 @@
 #include "app/settings.h"
 #include "app/trace_rotation.h"
 #include "app/wake.h"
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "utility/trace.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/scheduler.h"
 #include "app/switches.h"
 #include "app/trace_rotation.h"
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "designs/design_catalogue.h"
 #include "platform/win16/clock.h"
 #include "utility/kz_date.h"

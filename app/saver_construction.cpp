@@ -11,7 +11,7 @@
 #include "app/settings.h"
 #include "app/switches.h"
 #include "app/trace_rotation.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "platform/win16.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"

@@ -1,7 +1,7 @@
 // SaverState::make_spots: the spots of the run, pixel points laid out in one of five ways
 // (none, lines, the running design's outline, bars, scattered points).
 #include "app/saver_state.h"
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
 #include "utility/random.h"

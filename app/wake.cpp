@@ -1,8 +1,8 @@
 #include "app/wake.h"
 
 #include "app/saver_win.h"
-#include "core/saver.h"
-#include "core/spread.h"
+#include "core/saver/saver.h"
+#include "core/spread/spread.h"
 
 void wake_up(SaverWin& w) {
     if (w.password.length())

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/saver_win.h"
-#include "core/saver.h"
-#include "core/spread.h"
+#include "core/saver/saver.h"
+#include "core/spread/spread.h"
 #include "designs/design_catalogue.h"
 #include "support/goal_report.h"
 #include "support/saver_run.h"

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "app/saver_win.h"
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "platform/testing.h"
 #include "platform/win16.h"
 #include "support/goal_report.h"

@@ -15,8 +15,8 @@
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "goal_report.h"
 #include "platform/kernel/resources.h"
 #include "platform/kernel/scratch_windows_dir.h"

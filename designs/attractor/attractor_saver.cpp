@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/saver_win.h"
-#include "core/backdrop.h"
-#include "core/pacing.h"
-#include "core/shape_painter.h"
+#include "core/fills/backdrop.h"
+#include "core/saver/pacing.h"
+#include "core/shapes/shape_painter.h"
 #include "platform/win16/crt.h"
 #include "utility/app_hooks.h"
 #include "utility/fsign.h"

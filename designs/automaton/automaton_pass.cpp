@@ -3,11 +3,11 @@
 // its new colour on the screen, and the window moved down a row.
 #include <algorithm>
 
-#include "core/strokes.h"
+#include "core/strokes/strokes.h"
 #include "designs/automaton/automaton_saver.h"
 #include "designs/automaton/automaton_window.h"
 #include "platform/win16/convert.h"
-#include "core/scan_budget.h"
+#include "core/saver/scan_budget.h"
 #include "utility/app_hooks.h"
 #include "winlayer/display.h"
 #include "winlayer/paint_dc.h"

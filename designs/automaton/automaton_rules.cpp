@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/strokes.h"
+#include "core/strokes/strokes.h"
 #include "designs/automaton/automaton_saver.h"
 #include "designs/automaton/automaton_window.h"
 #include "platform/win16/convert.h"

@@ -4,10 +4,10 @@
 #include <span>
 
 #include "app/saver_win.h"
-#include "core/memory_canvas.h"
-#include "core/pacing.h"
-#include "core/panes.h"
-#include "core/scan_budget.h"
+#include "core/saver/memory_canvas.h"
+#include "core/saver/pacing.h"
+#include "core/spread/panes.h"
+#include "core/saver/scan_budget.h"
 #include "designs/automaton/automaton_window.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"

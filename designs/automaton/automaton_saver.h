@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "utility/array.h"
 #include "utility/matrix.h"
 

@@ -1,9 +1,9 @@
 #include "designs/bitmap/bitmap_saver.h"
 
 #include "app/saver_win.h"
-#include "core/backdrop.h"
-#include "core/pacing.h"
-#include "core/strokes.h"
+#include "core/fills/backdrop.h"
+#include "core/saver/pacing.h"
+#include "core/strokes/strokes.h"
 #include "designs/bitmap/bitmap_files.h"
 #include "platform/win16/convert.h"
 #include "utility/trace.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "utility/kz_date.h"
 
 class String;

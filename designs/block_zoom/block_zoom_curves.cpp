@@ -5,8 +5,8 @@
 // bitmap is made afresh in every tick that draws the pane.
 #include <new>
 
-#include "core/pane_shape.h"
-#include "core/strokes.h"
+#include "core/shapes/pane_shape.h"
+#include "core/strokes/strokes.h"
 #include "designs/block_zoom/block_zoom_saver.h"
 #include "platform/win16.h"
 #include "utility/app_hooks.h"

@@ -3,10 +3,10 @@
 // point of the pane casts a ray through the screen plane onto the turned plane; the point
 // it meets, turned back into the block, gives the colour, and points that fall outside
 // the block stay unpainted.
-#include "core/pacing.h"
-#include "core/pane_shape.h"
-#include "core/perspective.h"
-#include "core/strokes.h"
+#include "core/saver/pacing.h"
+#include "core/shapes/pane_shape.h"
+#include "core/shapes/perspective.h"
+#include "core/strokes/strokes.h"
 #include "designs/block_zoom/block_zoom_saver.h"
 #include "platform/win16.h"
 #include "utility/app_hooks.h"

@@ -3,10 +3,10 @@
 #include <new>
 
 #include "app/saver_win.h"
-#include "core/pacing.h"
-#include "core/pane_painters.h"
-#include "core/resumable_pane_walk.h"
-#include "core/scan_budget.h"
+#include "core/saver/pacing.h"
+#include "core/spread/pane_painters.h"
+#include "core/spread/resumable_pane_walk.h"
+#include "core/saver/scan_budget.h"
 #include "platform/win16/convert.h"
 #include "winlayer/display.h"
 #include "winlayer/paint_dc.h"

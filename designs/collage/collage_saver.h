@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "platform/win16/types.h"
 #include "utility/point.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 
 class EraseSaver : public Saver {
 public:

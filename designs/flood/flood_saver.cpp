@@ -1,7 +1,7 @@
 #include "designs/flood/flood_saver.h"
 
 #include "app/saver_win.h"
-#include "core/pacing.h"
+#include "core/saver/pacing.h"
 #include "platform/win16/convert.h"
 #include "utility/trace.h"
 #include "winlayer/brush.h"

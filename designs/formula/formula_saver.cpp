@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/cell_scan.h"
-#include "core/layout.h"
-#include "core/pacing.h"
-#include "core/plotting.h"
-#include "core/scan_budget.h"
-#include "core/spread.h"
+#include "core/areas/cell_scan.h"
+#include "core/spread/layout.h"
+#include "core/saver/pacing.h"
+#include "core/areas/plotting.h"
+#include "core/saver/scan_budget.h"
+#include "core/spread/spread.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
 #include "utility/rounding.h"

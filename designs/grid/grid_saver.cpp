@@ -1,11 +1,11 @@
 #include "designs/grid/grid_saver.h"
 
 #include "app/saver_win.h"
-#include "core/brush_tip.h"
-#include "core/pacing.h"
-#include "core/scan_budget.h"
-#include "core/shape_painter.h"
-#include "core/stroke_painter.h"
+#include "core/strokes/brush_tip.h"
+#include "core/saver/pacing.h"
+#include "core/saver/scan_budget.h"
+#include "core/shapes/shape_painter.h"
+#include "core/strokes/stroke_painter.h"
 #include "utility/app_hooks.h"
 #include "winlayer/pen.h"
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 
 class GridSaver : public Saver {
 public:

@@ -6,9 +6,9 @@
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
-#include "core/angle.h"
-#include "core/pacing.h"
-#include "core/shape_painter.h"
+#include "core/saver/angle.h"
+#include "core/saver/pacing.h"
+#include "core/shapes/shape_painter.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"
 #include "utility/app_hooks.h"

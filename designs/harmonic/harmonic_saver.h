@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "utility/array.h"
 
 class HarmonicSaver : public Saver {

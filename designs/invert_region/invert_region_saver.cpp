@@ -1,7 +1,7 @@
 #include "designs/invert_region/invert_region_saver.h"
 
 #include "app/saver_win.h"
-#include "core/pacing.h"
+#include "core/saver/pacing.h"
 #include "platform/win16/gdi.h"
 
 namespace {

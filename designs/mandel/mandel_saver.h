@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "utility/array.h"
 #include "utility/complex.h"
 #include "utility/stack.h"

@@ -3,9 +3,9 @@
 // without its mirror flags.
 #include <algorithm>
 
-#include "core/pane_painters.h"
-#include "core/pane_shape.h"
-#include "core/strokes.h"
+#include "core/spread/pane_painters.h"
+#include "core/shapes/pane_shape.h"
+#include "core/strokes/strokes.h"
 #include "designs/mosaic/mosaic_saver.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"

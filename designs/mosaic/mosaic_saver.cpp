@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "app/saver_win.h"
-#include "core/backdrop.h"
-#include "core/layout_kinds.h"
-#include "core/pacing.h"
-#include "core/resumable_pane_walk.h"
-#include "core/scan_budget.h"
+#include "core/fills/backdrop.h"
+#include "core/areas/layout_kinds.h"
+#include "core/saver/pacing.h"
+#include "core/spread/resumable_pane_walk.h"
+#include "core/saver/scan_budget.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"
 #include "utility/app_hooks.h"

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 
 class MosaicSaver : public Saver {
 public:

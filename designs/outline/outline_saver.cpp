@@ -3,10 +3,10 @@
 #include <numbers>
 
 #include "app/saver_win.h"
-#include "core/pacing.h"
-#include "core/panes.h"
-#include "core/scan_budget.h"
-#include "core/stroke_painter.h"
+#include "core/saver/pacing.h"
+#include "core/spread/panes.h"
+#include "core/saver/scan_budget.h"
+#include "core/strokes/stroke_painter.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"
 #include "utility/app_hooks.h"

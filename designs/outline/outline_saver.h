@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 
 class OutlineSaver : public Saver {
 public:

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app/saver_globals.h"
-#include "core/backdrop.h"
-#include "core/pacing.h"
-#include "core/panes.h"
-#include "core/scan_budget.h"
+#include "core/fills/backdrop.h"
+#include "core/saver/pacing.h"
+#include "core/spread/panes.h"
+#include "core/saver/scan_budget.h"
 #include "designs/pane_copy/pane_copy_frame.h"
 #include "designs/pane_copy/pane_copy_saver.h"
 #include "utility/app_hooks.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/saver.h"
-#include "core/strokes.h"
+#include "core/saver/saver.h"
+#include "core/strokes/strokes.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"
 

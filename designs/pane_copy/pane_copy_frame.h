@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/pane.h"
+#include "core/spread/pane.h"
 #include "platform/win16/types.h"
 #include "winlayer/colour.h"
 

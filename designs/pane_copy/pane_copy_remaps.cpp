@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "app/saver_win.h"
-#include "core/pane_shape.h"
-#include "core/strokes.h"
+#include "core/shapes/pane_shape.h"
+#include "core/strokes/strokes.h"
 #include "designs/pane_copy/pane_copy_frame.h"
 #include "designs/pane_copy/pane_copy_saver.h"
 #include "platform/win16/convert.h"

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "app/saver_win.h"
-#include "core/angle.h"
-#include "core/layout_kinds.h"
+#include "core/saver/angle.h"
+#include "core/areas/layout_kinds.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/gdi.h"
 #include "utility/app_hooks.h"

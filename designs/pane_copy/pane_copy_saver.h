@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "platform/win16/types.h"
 #include "utility/array.h"
 #include "utility/float_point.h"

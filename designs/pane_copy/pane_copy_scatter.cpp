@@ -4,8 +4,8 @@
 // pixel of the drawing area by a random function of its position in triangle waves.
 #include <algorithm>
 
-#include "core/pane_shape.h"
-#include "core/strokes.h"
+#include "core/shapes/pane_shape.h"
+#include "core/strokes/strokes.h"
 #include "designs/pane_copy/pane_copy_frame.h"
 #include "designs/pane_copy/pane_copy_saver.h"
 #include "platform/win16/convert.h"

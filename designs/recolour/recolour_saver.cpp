@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "app/saver_win.h"
-#include "core/pacing.h"
-#include "core/pane_painters.h"
-#include "core/panes.h"
-#include "core/scan_budget.h"
-#include "core/strokes.h"
+#include "core/saver/pacing.h"
+#include "core/spread/pane_painters.h"
+#include "core/spread/panes.h"
+#include "core/saver/scan_budget.h"
+#include "core/strokes/strokes.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
 #include "winlayer/display.h"

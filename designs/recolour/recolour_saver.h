@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "utility/matrix.h"
 
 class RecolourSaver : public Saver {

@@ -3,7 +3,7 @@
 // palette colours are entries of the display's palette.
 #include <algorithm>
 
-#include "core/strokes.h"
+#include "core/strokes/strokes.h"
 #include "designs/recolour/recolour_saver.h"
 #include "platform/win16/convert.h"
 #include "winlayer/display.h"

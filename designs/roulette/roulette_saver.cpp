@@ -2,10 +2,10 @@
 
 #include <numbers>
 
-#include "core/backdrop.h"
-#include "core/pacing.h"
-#include "core/stroke_painter.h"
-#include "core/wander_point.h"
+#include "core/fills/backdrop.h"
+#include "core/saver/pacing.h"
+#include "core/strokes/stroke_painter.h"
+#include "core/areas/wander_point.h"
 #include "platform/win16/crt.h"
 #include "utility/app_hooks.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "utility/array.h"
 
 class RouletteSaver : public Saver {

@@ -2,9 +2,9 @@
 
 #include "app/keys_relief.h"
 #include "app/saver_win.h"
-#include "core/pacing.h"
-#include "core/plain_colour.h"
-#include "core/strokes.h"
+#include "core/saver/pacing.h"
+#include "core/saver/plain_colour.h"
+#include "core/strokes/strokes.h"
 #include "platform/win16.h"
 #include "utility/app_hooks.h"
 #include "winlayer/brush.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "platform/win16/gdi.h"
 
 class ScreenTileSaver : public Saver {

@@ -1,6 +1,6 @@
 #include "designs/scroll/scroll_saver.h"
 
-#include "core/pacing.h"
+#include "core/saver/pacing.h"
 #include "platform/win16/convert.h"
 
 ScrollSaver::ScrollSaver() {

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "app/saver_win.h"
-#include "core/pacing.h"
-#include "core/pane_painters.h"
-#include "core/panes.h"
+#include "core/saver/pacing.h"
+#include "core/spread/pane_painters.h"
+#include "core/spread/panes.h"
 #include "designs/text/text_message.h"
 #include "designs/text/text_tessivox.h"
 #include "platform/win16.h"

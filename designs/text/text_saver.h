@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "winlayer/font_choice.h"
 
 class TextSaver : public Saver {

@@ -3,10 +3,10 @@
 #include <numbers>
 
 #include "app/saver_win.h"
-#include "core/area_clamp.h"
-#include "core/backdrop.h"
-#include "core/pacing.h"
-#include "core/shape_painter.h"
+#include "core/areas/area_clamp.h"
+#include "core/fills/backdrop.h"
+#include "core/saver/pacing.h"
+#include "core/shapes/shape_painter.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"
 #include "utility/fsign.h"

@@ -3,9 +3,9 @@
 // a further step before each segment after its first and ends when none is granted.
 #include <numbers>
 
-#include "core/area_clamp.h"
-#include "core/shape_painter.h"
-#include "core/wander_point.h"
+#include "core/areas/area_clamp.h"
+#include "core/shapes/shape_painter.h"
+#include "core/areas/wander_point.h"
 #include "designs/wave_curve/wave_curve_saver.h"
 #include "platform/win16/crt.h"
 #include "utility/app_hooks.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <ostream>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "utility/array.h"
 #include "utility/formula.h"
 #include "utility/matrix.h"

@@ -5,10 +5,10 @@
 // drawn cell by cell instead (wireframe_surface.cpp).
 #include <numbers>
 
-#include "core/backdrop.h"
-#include "core/pacing.h"
-#include "core/perspective.h"
-#include "core/stroke_painter.h"
+#include "core/fills/backdrop.h"
+#include "core/saver/pacing.h"
+#include "core/shapes/perspective.h"
+#include "core/strokes/stroke_painter.h"
 #include "designs/wireframe/wireframe_saver.h"
 #include "utility/app_hooks.h"
 #include "utility/float_point.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "utility/float_vector.h"
 #include "utility/formula.h"
 #include "utility/list.h"

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/pacing.h"
-#include "core/scan_budget.h"
-#include "core/stroke_painter.h"
+#include "core/saver/pacing.h"
+#include "core/saver/scan_budget.h"
+#include "core/strokes/stroke_painter.h"
 #include "designs/wireframe/wireframe_saver.h"
 #include "utility/app_hooks.h"
 

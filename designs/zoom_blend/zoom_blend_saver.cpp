@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/saver_win.h"
-#include "core/memory_canvas.h"
-#include "core/pacing.h"
-#include "core/pane_painters.h"
-#include "core/resumable_pane_walk.h"
-#include "core/scan_budget.h"
-#include "core/strokes.h"
+#include "core/saver/memory_canvas.h"
+#include "core/saver/pacing.h"
+#include "core/spread/pane_painters.h"
+#include "core/spread/resumable_pane_walk.h"
+#include "core/saver/scan_budget.h"
+#include "core/strokes/strokes.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
 #include "winlayer/display.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/commands.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "tests/app/keys_fixture.h"
 #include "utility/report.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "tests/app/dialogs_harness.h"
 #include "tests/app/saver_run_fixture.h"
 

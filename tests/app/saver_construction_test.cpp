@@ -8,7 +8,7 @@
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
-#include "core/pane.h"
+#include "core/spread/pane.h"
 #include "saver_run_fixture.h"
 #include "support/quiet_regex.h"
 #include "utility/app_hooks.h"

@@ -1,8 +1,8 @@
 #include "core/pane_painters_fixture.h"
 
 #include "app/saver_win.h"
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "winlayer/brush.h"
 #include "winlayer/create_params.h"
 #include "winlayer/display.h"

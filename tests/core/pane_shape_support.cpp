@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/saver_win.h"
-#include "core/panes.h"
-#include "core/saver.h"
-#include "core/spread.h"
+#include "core/spread/panes.h"
+#include "core/saver/saver.h"
+#include "core/spread/spread.h"
 #include "platform/win16/clock.h"
 #include "winlayer/brush.h"
 #include "winlayer/display.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/pane.h"
+#include "core/spread/pane.h"
 #include "core/strokes_fixture.h"
 #include "winlayer/colour.h"
 #include "winlayer/rect.h"

@@ -1,5 +1,5 @@
 #include "app/saver_win.h"
-#include "core/saver.h"
+#include "core/saver/saver.h"
 
 // The core tests' own saver window, which stays: its state with the defaults, no window,
 // no settings read and no design built. (The real window reads and writes control.ini,

@@ -1,6 +1,6 @@
 #include "core/strokes_fixture.h"
 
-#include "core/panes.h"
+#include "core/spread/panes.h"
 #include "winlayer/display.h"
 #include "winlayer/palette.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "platform/testing.h"
 #include "utility/app_hooks.h"
 #include "utility/block_list.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/pane.h"
-#include "core/saver.h"
+#include "core/spread/pane.h"
+#include "core/saver/saver.h"
 #include "platform/user/message_box.h"
 
 namespace core_test {

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "app/saver_win.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/design_catalogue.h"
 #include "designs/pane_copy/pane_copy_saver.h"
 #include "designs/wave_field/wave_field_saver.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/saver_run_fixture.h"
-#include "core/saver.h"
+#include "core/saver/saver.h"
 #include "platform/testing.h"
 #include "utility/app_hooks.h"
 #include "utility/random.h"

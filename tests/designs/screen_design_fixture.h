@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/panes.h"
+#include "core/spread/panes.h"
 #include "app/saver_globals.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "design_fixture.h"
 #include "utility/app_hooks.h"
 #include "winlayer/display.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/saver_win.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/attractor/attractor_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "core/backdrop.h"
-#include "core/spread.h"
+#include "core/fills/backdrop.h"
+#include "core/spread/spread.h"
 #include "designs/design_fixture.h"
 #include "designs/bitmap/bitmap_saver.h"
 #include "platform/win16/convert.h"

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/backdrop.h"
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/fills/backdrop.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "designs/design_fixture.h"
 #include "designs/block_zoom/block_zoom_saver.h"
 #include "platform/win16/convert.h"

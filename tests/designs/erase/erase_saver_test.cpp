@@ -4,7 +4,7 @@
 // is black; the restart's temporary design clears without a fade.
 #include <gtest/gtest.h>
 
-#include "core/backdrop.h"
+#include "core/fills/backdrop.h"
 #include "designs/design_fixture.h"
 #include "designs/erase/erase_saver.h"
 #include "platform/win16/clock.h"

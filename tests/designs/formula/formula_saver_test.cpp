@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/saver_win.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/formula/formula_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

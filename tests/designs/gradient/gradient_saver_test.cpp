@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/saver_win.h"
-#include "core/backdrop.h"
-#include "core/spread.h"
+#include "core/fills/backdrop.h"
+#include "core/spread/spread.h"
 #include "designs/gradient/gradient_saver.h"
 #include "designs/screen_design_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <set>
 
-#include "core/brush_tip.h"
+#include "core/strokes/brush_tip.h"
 #include "designs/grid/grid_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

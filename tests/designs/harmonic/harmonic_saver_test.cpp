@@ -13,8 +13,8 @@
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
-#include "core/angle.h"
-#include "core/spread.h"
+#include "core/saver/angle.h"
+#include "core/spread/spread.h"
 #include "designs/harmonic/harmonic_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/saver_win.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/mandel/mandel_saver.h"
 #include "platform/win16/clock.h"
 #include "platform/win16/convert.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/saver_win.h"
-#include "core/backdrop.h"
-#include "core/pane_painters.h"
+#include "core/fills/backdrop.h"
+#include "core/spread/pane_painters.h"
 #include "designs/gradient/gradient_saver.h"
 #include "designs/mosaic/mosaic_saver.h"
 #include "platform/win16/convert.h"

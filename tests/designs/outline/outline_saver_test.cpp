@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "designs/outline/outline_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/saver_globals.h"
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "utility/app_hooks.h"
 #include "winlayer/app.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/saver_globals.h"
-#include "core/backdrop.h"
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/fills/backdrop.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "designs/design_catalogue.h"
 #include "pane_copy_fixture.h"
 #include "winlayer/app.h"

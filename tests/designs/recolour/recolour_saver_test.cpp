@@ -8,8 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "designs/design_fixture.h"
 #include "designs/scripted_messages.h"
 #include "designs/recolour/recolour_saver.h"

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/panes.h"
-#include "core/spread.h"
-#include "core/wander_point.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
+#include "core/areas/wander_point.h"
 #include "designs/roulette/roulette_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/keys_relief.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/design_fixture.h"
 #include "designs/screen_relief/screen_relief_saver.h"
 #include "platform/win16/convert.h"

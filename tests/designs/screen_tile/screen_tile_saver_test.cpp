@@ -11,8 +11,8 @@
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "designs/screen_tile/screen_tile_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/scroll/scroll_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <numbers>
 
-#include "core/panes.h"
-#include "core/spread.h"
+#include "core/spread/panes.h"
+#include "core/spread/spread.h"
 #include "designs/design_fixture.h"
 #include "designs/walker/walker_saver.h"
 #include "platform/win16/convert.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <numbers>
 
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/design_fixture.h"
 #include "designs/wave_curve/wave_curve_saver.h"
 #include "platform/win16/convert.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/saver_win.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/wave_field/wave_field_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

@@ -12,7 +12,7 @@
 #include <numbers>
 #include <vector>
 
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/wireframe/wireframe_saver.h"
 #include "platform/win16/convert.h"
 #include "designs/screen_design_fixture.h"

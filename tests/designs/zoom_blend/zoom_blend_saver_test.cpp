@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/saver_win.h"
-#include "core/spread.h"
+#include "core/spread/spread.h"
 #include "designs/gradient/gradient_saver.h"
 #include "designs/zoom_blend/zoom_blend_saver.h"
 #include "platform/win16/convert.h"
