@@ -5,7 +5,7 @@
 #include "app/saver_win.h"
 #include "core/saver/pacing.h"
 #include "core/shapes/pane_shape.h"
-#include "core/spread/pane_shape_walk.h"
+#include "core/spread/pane_walk.h"
 #include "core/strokes/strokes.h"
 #include "platform/win16/convert.h"
 #include "winlayer/display.h"
@@ -38,7 +38,7 @@ void plot(Saver& saver, float x, float y, Colour colour) {
         return;
     }
     const LayoutPoint l = layout_point(saver, x, y);
-    for_layout_panes(saver, [&](Pane& pane) { draw_shape_in(saver, &pane, l.x, l.y, &colour, 1); });
+    for_layout_panes_stopping_after(saver, [&](Pane& pane) { draw_shape_in(saver, &pane, l.x, l.y, &colour, 1); });
 }
 
 void plot_index(Saver& saver, float x, float y, int16_t c) {

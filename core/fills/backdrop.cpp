@@ -22,7 +22,7 @@ void fill_dark_panes(Saver& s, const Colour& c) {
     const Brush brush(made_colour(ch.r / 8, ch.g / 8, ch.b / 8));
     const ViewBox box(s);
     const int16_t w = display.width, h = display.height;
-    for_layout_panes(s, [&](const Pane& p) {
+    for_layout_panes_stopping_after(s, [&](const Pane& p) {
         const Point low = pane_pixel(p, box.low.x, box.low.y, 1), high = pane_pixel(p, box.high.x, box.high.y, 1);
         const int16_t x0 = low.x, y0 = low.y;
         int16_t x1 = high.x, y1 = high.y;

@@ -109,7 +109,7 @@ void draw_mosaic(Saver& s, const Colour& c) {
     plan.f2 = s.rand.uniform();
     const double r = s.rand.uniform();
     plan.radial = ftoi16(2 * r);
-    for_layout_panes(s, [&](const Pane& p) { MosaicPane(s, p, plan).draw(); });
+    for_layout_panes_stopping_after(s, [&](const Pane& p) { MosaicPane(s, p, plan).draw(); });
 }
 
 }  // namespace backdrop

@@ -1,7 +1,7 @@
 // The pieces the three backdrop kinds share: the view box in layout coordinates.
 #pragma once
 
-#include "core/spread/pane_shape_walk.h"
+#include "core/spread/pane_walk.h"
 #include "core/strokes/strokes.h"
 
 class Colour;

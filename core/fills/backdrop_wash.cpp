@@ -42,7 +42,7 @@ WorldLine jitter_repeat(Saver& s, Colour& colour) {
 // pane's x unit longer at its right end.
 void draw_in_panes(Saver& s, const WorldLine& line, Colour& colour) {
     const LayoutPoint a = layout_point(s, line.x0, line.y0), b = layout_point(s, line.x1, line.y1);
-    for_layout_panes(s, [&](const Pane& p) {
+    for_layout_panes_stopping_after(s, [&](const Pane& p) {
         if (p.width() < display.width / 8 || p.height() < display.height / 8) return;
         pane_line_in(s, p, 0, a.x, a.y, b.x + p.x_unit, b.y, 1, colour, 1, 0);
     });

@@ -12,7 +12,7 @@
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
 #include "core/saver/pacing.h"
-#include "core/spread/panes.h"
+#include "core/spread/pane_walk.h"
 #include "core/spread/spread.h"
 #include "platform/win16/convert.h"
 #include "winlayer/palette.h"
@@ -26,15 +26,12 @@ namespace {
 // would come to 8 pixels or less stay.
 void shrink_layout_panes(Saver& s) {
     const float f = float(0.25 * (1 - s.rand.uniform()));
-    ListIter<Pane*> it(panes);
-    for (it.to_first(); it.cur; it++) {
-        Pane& p = *it.cur->value;
-        if (p.layout != s.layout) continue;
+    for_layout_panes_ignoring_messages(s, [&](Pane& p) {
         const int16_t w = p.width(), h = p.height();
-        if (!(w * (1 - f) > 8 && h * (1 - f) > 8)) continue;
+        if (!(w * (1 - f) > 8 && h * (1 - f) > 8)) return;
         p.set(ftoi16(p.left + w * f / 2), ftoi16(p.top + h * f / 2), ftoi16(p.right - w * f / 2),
               ftoi16(p.bottom - h * f / 2));
-    }
+    });
 }
 
 void drop_newest(List<int16_t>& history) {

@@ -11,6 +11,7 @@
 #include "core/shapes/perspective.h"
 #include "core/saver/saver.h"
 #include "core/shapes/shape_kinds.h"
+#include "core/spread/pane_walk.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"
 #include "winlayer/display.h"
@@ -183,7 +184,8 @@ void draw_shape(Saver& saver, int16_t kind, float w, float h, float x, float y, 
     }
     if (kind == 36) prepare_outline_segments(saver);
     const double ux = view_x(saver, x), uy = view_y(saver, y);
-    for_layout_panes(saver, [&](const Pane& p) { draw_in_pane(PaneShape{saver, p, x, y, ux, uy, *colour, size}, kind); });
+    for_layout_panes_stopping_before(
+        saver, [&](const Pane& p) { draw_in_pane(PaneShape{saver, p, x, y, ux, uy, *colour, size}, kind); });
 }
 
 void draw_shape_coloured(Saver& saver, float x, float y, float z, Colour* colour) {

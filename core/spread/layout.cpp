@@ -1,5 +1,6 @@
 #include "core/spread/layout.h"
 
+#include "core/spread/pane_walk.h"
 #include "core/spread/panes.h"
 #include "core/saver/saver.h"
 #include "core/spread/spread.h"
@@ -31,16 +32,13 @@ int16_t draw_layout(Saver& saver) {
     }
 }
 
-void measure(int16_t layout) {
+void measure(const Saver& saver) {
     layout_width = 0;
     layout_height = 0;
-    ListIter<Pane*> it(panes);
-    for (it.to_first(); it.cur && !message_waits(); it++) {
-        const Pane& p = *it.cur->value;
-        if (p.layout != layout) continue;
+    for_layout_panes_stopping_before(saver, [](const Pane& p) {
         if (p.width() > layout_width) layout_width = p.width();
         if (p.height() > layout_height) layout_height = p.height();
-    }
+    });
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ void choose_layout(Saver& saver) {
     }
     for (int32_t draws = 1;; ++draws) {
         saver.layout = draw_layout(saver);
-        measure(saver.layout);
+        measure(saver);
         if ((layout_width > 0 && layout_height > 0) || message_waits() || draws >= max_draws) break;
     }
     if (layout_width == 0) {

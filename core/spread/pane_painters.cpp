@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/saver_win.h"
+#include "core/spread/pane_walk.h"
 #include "platform/win16/convert.h"
 #include "utility/trace.h"
 #include "winlayer/brush.h"
@@ -82,7 +83,7 @@ void Saver::scroll_pane(int16_t d) {
 }
 
 void Saver::ellipse_panes(int16_t a) {
-    for_layout_panes(*this, [&](const Pane& p) {
+    for_layout_panes_stopping_before(*this, [&](const Pane& p) {
         const Corners c = view_box(*this, p);
         dc->ellipse(corner_rect(int16_t(c.x0 + a), int16_t(c.y0 + a), int16_t(c.x1 + a), int16_t(c.y1 + a)));
     });
@@ -94,7 +95,7 @@ void Saver::polyline_panes(List<FloatPoint>& points, int16_t a) {
     if (!pts) return;
     to_unit_square(*this, points);
     const bool traced = number() == 7;
-    for_layout_panes(*this, [&](const Pane& p) {
+    for_layout_panes_stopping_before(*this, [&](const Pane& p) {
         to_pixels(points, p, a, pts);
         if (traced) trace_points(pts, count);
         dc->polygon(pts, count);
@@ -107,7 +108,7 @@ void Saver::polygon_panes(List<FloatPoint>& points, Brush* fill, int16_t a) {
     Point* pts = new (std::nothrow) Point[count > 0 ? count : 1];
     if (!pts) return;
     to_unit_square(*this, points);
-    for_layout_panes(*this, [&](const Pane& p) {
+    for_layout_panes_stopping_before(*this, [&](const Pane& p) {
         to_pixels(points, p, a, pts);
         dc->fill_polygon(pts, count, *fill);
     });
@@ -115,7 +116,7 @@ void Saver::polygon_panes(List<FloatPoint>& points, Brush* fill, int16_t a) {
 }
 
 void Saver::frame_panes() {
-    for_layout_panes(*this, [&](const Pane& p) {
+    for_layout_panes_stopping_before(*this, [&](const Pane& p) {
         const Corners c = view_box(*this, p);
         if (shadow) {
             const Pen shadow_pen(shadow_colour, pen->width, pen->style);
@@ -132,7 +133,7 @@ void Saver::frame_panes() {
 
 void Saver::text_panes(float x, float y, const char* text) {
     const double ux = view_x(*this, x), uy = view_y(*this, y);
-    for_layout_panes(*this, [&](const Pane& p) {
+    for_layout_panes_stopping_before(*this, [&](const Pane& p) {
         const int16_t px = pane_px(p, ux, false), py = pane_py(p, uy, false);
         if (shadow) {
             SetTextColor(dc->hdc, shadow_colour.value);
@@ -145,7 +146,7 @@ void Saver::text_panes(float x, float y, const char* text) {
 
 void Saver::block_panes(float x, float y, Brush* fill) {
     const double ux = view_x(*this, x), uy = view_y(*this, y);
-    for_layout_panes(*this, [&](const Pane& p) {
+    for_layout_panes_stopping_before(*this, [&](const Pane& p) {
         const int16_t px = pane_px(p, ux), py = pane_py(p, uy);
         const int16_t ex = int16_t(p.flip_x ? px - 8 : px + 8), ey = int16_t(p.flip_y ? py - 8 : py + 8);
         dc->fill_rect(corner_rect(px, py, ex, ey), *fill);

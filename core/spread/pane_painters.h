@@ -1,14 +1,12 @@
 // What the painters that repeat a primitive in every pane share: the mapping of a world
-// point through the design's view window into a pane's pixels, the rectangle of two
-// corners, and the walk over the panes of the design's layout that yields to messages.
+// point through the design's view window into a pane's pixels and the rectangle of two
+// corners.
 #pragma once
 
 #include <cstdint>
 
 #include "core/spread/pane.h"
-#include "core/spread/panes.h"
 #include "core/saver/saver.h"
-#include "utility/app_hooks.h"
 #include "winlayer/rect.h"
 
 // The unit-square coordinates of a world coordinate through the view window.
@@ -29,17 +27,3 @@ struct Corners {
     int16_t x0, y0, x1, y1;
 };
 Corners view_box(const Saver& s, const Pane& p);
-
-// Calls draw(pane) for each pane of the design's layout in list order. Before each pane
-// the walk ends when a message waits for the saver window; it answers whether it ran to
-// the end.
-template <class Draw>
-bool for_layout_panes(const Saver& s, Draw draw) {
-    ListIter<Pane*> it(panes);
-    for (it.to_first(); it.cur; it++) {
-        if (message_waits()) return false;
-        Pane& p = *it.cur->value;
-        if (p.layout == s.layout) draw(p);
-    }
-    return true;
-}

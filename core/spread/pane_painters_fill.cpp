@@ -3,6 +3,7 @@
 
 #include "app/saver_win.h"
 #include "core/spread/pane_painters.h"
+#include "core/spread/pane_walk.h"
 #include "winlayer/paint_dc.h"
 #include "winlayer/region.h"
 
@@ -26,7 +27,7 @@ void Saver::fill_panes(uint32_t rop) {
     const int16_t n = int16_t(outline.count);
     Point* pts = n > 0 ? new (std::nothrow) Point[n] : nullptr;
     if (n > 0 && !pts) return;
-    for_layout_panes(*this, [&](const Pane& p) {
+    for_layout_panes_stopping_before(*this, [&](const Pane& p) {
         const Rect box = [&] {
             const Corners c = view_box(*this, p);
             return corner_rect(c.x0, c.y0, c.x1, c.y1);

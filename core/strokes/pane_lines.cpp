@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/saver/saver.h"
+#include "core/spread/pane_walk.h"
 #include "core/spread/spread.h"
 #include "core/strokes/strokes.h"
 #include "platform/win16/convert.h"
@@ -105,7 +106,8 @@ void pane_line(Saver& saver, int16_t mode, float x1, float y1, float x2, float y
         }
         const int16_t width = nib_width(saver, ax, ay, bx, by);
         const LayoutPoint a = layout_point(saver, ax, ay), b = layout_point(saver, bx, by);
-        for_each_layout_pane(saver, [&](const Pane& pane) { pane_line_in(saver, pane, mode, a.x, a.y, b.x, b.y, width, c, 1, 1); });
+        for_layout_panes_stopping_before(
+            saver, [&](const Pane& pane) { pane_line_in(saver, pane, mode, a.x, a.y, b.x, b.y, width, c, 1, 1); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/saver/pacing.h"
+#include "core/spread/pane_walk.h"
 #include "core/strokes/pane_lines.h"
 #include "core/saver/saver.h"
 #include "core/strokes/strokes.h"
@@ -71,7 +72,8 @@ void spray_line(Saver& saver, float x1, float y1, float x2, float y2, const Colo
             c = neighbour_colour(saver, colour);
         }
         const LayoutPoint a = layout_point(saver, ax, ay), b = layout_point(saver, bx, by);
-        for_each_layout_pane(saver, [&](const Pane& pane) { spray_line_in(saver, pane, a.x, a.y, b.x, b.y, c, 1); });
+        for_layout_panes_stopping_before(
+            saver, [&](const Pane& pane) { spray_line_in(saver, pane, a.x, a.y, b.x, b.y, c, 1); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/saver/saver.h"
+#include "core/spread/pane_walk.h"
 #include "core/strokes/stroke_painter_parts.h"
 #include "platform/win16/convert.h"
 #include "utility/random.h"
@@ -113,7 +114,7 @@ void draw_box_stroke(Saver& saver, const Pane& pane, LayoutPoint a, LayoutPoint 
 }  // namespace
 
 void box_strokes(Saver& saver, LayoutPoint a, LayoutPoint b, const Colour& colour) {
-    for_each_layout_pane(saver, [&](const Pane& pane) { draw_box_stroke(saver, pane, a, b, colour); });
+    for_layout_panes_stopping_before(saver, [&](const Pane& pane) { draw_box_stroke(saver, pane, a, b, colour); });
 }
 
 }  // namespace stroke_painter

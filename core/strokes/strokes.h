@@ -1,15 +1,13 @@
 // The pixel terms shared by the stroke, line, fill and spray painters: world points to
 // layout points and pane pixels, the channels and index of a colour, a colour made from
-// channels, the neighbouring palette colour of a jittered repeat, the walk over the panes
-// of the current layout, and a temporary pen's line kept to the screen's right and bottom.
+// channels, the neighbouring palette colour of a jittered repeat, and a temporary pen's
+// line kept to the screen's right and bottom.
 #pragma once
 
 #include <cstdint>
 
 #include "core/spread/pane.h"
-#include "core/spread/panes.h"
 #include "core/saver/saver.h"
-#include "utility/app_hooks.h"
 #include "utility/point.h"
 #include "winlayer/colour.h"
 
@@ -49,16 +47,3 @@ void screen_line(Saver& saver, const Colour& colour, int16_t width, int16_t styl
 // The width and style of the design's current pen (outside a tick: mlw and solid).
 int16_t current_pen_width(const Saver& saver);
 int16_t current_pen_style(const Saver& saver);
-
-// Calls draw(pane) for every pane of the current layout in list order, testing for a
-// waiting message before each pane; answers 0 when a message ended the walk.
-template <class Draw>
-int16_t for_each_layout_pane(Saver& saver, Draw draw) {
-    ListIter<Pane*> it(panes);
-    for (it.to_first(); it.cur; it++) {
-        if (message_waits()) return 0;
-        Pane& pane = *it.cur->value;
-        if (pane.layout == saver.layout) draw(pane);
-    }
-    return 1;
-}

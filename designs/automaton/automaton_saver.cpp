@@ -6,7 +6,7 @@
 #include "app/saver_win.h"
 #include "core/saver/memory_canvas.h"
 #include "core/saver/pacing.h"
-#include "core/spread/panes.h"
+#include "core/spread/pane_walk.h"
 #include "core/saver/scan_budget.h"
 #include "designs/automaton/automaton_window.h"
 #include "platform/win16/convert.h"
@@ -195,23 +195,14 @@ void AutomatonSaver::draw() {
     const ZoomWindow& v = view;
     const float x_lo = v.mid_x - v.half_w, x_hi = v.mid_x + v.half_w;
     const float y_lo = v.mid_y - v.half_h, y_hi = v.mid_y + v.half_h;
-    ListIter<Pane*> it(panes);
-    for (it.to_first(); it.cur; it++) {
-        Pane* p = it.cur->value;
-        if (!pane || pane == p) {
-            if (pane == p)
-                pane = nullptr;
-            else
-                resume_row = 0;
+    resumable_pane_walk(
+        *this, [&](const Pane&) { resume_row = 0; },
+        [&](const Pane& p) {
             extend_budget(*this);
-            if (p->layout == layout) process_pane(*p, x_lo, x_hi, y_lo, y_hi);
-        }
-        if (message_waits()) {
-            pane = p;
-            break;
-        }
-        if (time_up(*this)) break;
-    }
+            if (p.layout == layout) process_pane(p, x_lo, x_hi, y_lo, y_hi);
+            return true;
+        },
+        [&] { return time_up(*this) != 0; });
     if (message_waits() && pane) return;
     hold_picture(*this);
 }

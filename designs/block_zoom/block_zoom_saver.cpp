@@ -5,7 +5,7 @@
 #include "core/fills/backdrop.h"
 #include "core/saver/pacing.h"
 #include "core/shapes/pane_shape.h"
-#include "core/spread/panes.h"
+#include "core/spread/pane_walk.h"
 #include "core/saver/scan_budget.h"
 #include "core/strokes/strokes.h"
 #include "platform/win16.h"
@@ -90,27 +90,18 @@ void BlockZoomSaver::draw() {
             SelectPalette(mem_dc, display.palette->handle, FALSE);
             RealizePalette(mem_dc);
         }
-        ListIter<Pane*> it(panes);
-        for (it.to_first(); it.cur; it++) {
-            Pane* p = it.cur->value;
-            if (pane && pane != p) {
-                // Passed over on the way to the pane where the walk stopped.
-            } else {
-                if (pane == p) {
-                    pane = nullptr;
-                } else {
-                    pane_filled = 0;
-                    next_col = next_row = 0;
-                }
+        const bool walked = resumable_pane_walk(
+            *this,
+            [&](const Pane&) {
+                pane_filled = 0;
+                next_col = next_row = 0;
+            },
+            [&](Pane& p) {
                 extend_budget(*this);
-                if (p->layout == layout && !draw_pane(*p)) return;
-            }
-            if (message_waits()) {
-                pane = p;
-                return;
-            }
-            if (time_up(*this)) break;
-        }
+                return p.layout != layout || draw_pane(p);
+            },
+            [&] { return time_up(*this) != 0; });
+        if (!walked) return;
     }
     if (message_waits()) return;
     hold_picture(*this);

@@ -5,7 +5,7 @@
 #include "app/saver_win.h"
 #include "core/saver/pacing.h"
 #include "core/spread/pane_painters.h"
-#include "core/spread/resumable_pane_walk.h"
+#include "core/spread/pane_walk.h"
 #include "core/saver/scan_budget.h"
 #include "platform/win16/convert.h"
 #include "winlayer/display.h"

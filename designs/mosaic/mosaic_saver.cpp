@@ -6,7 +6,7 @@
 #include "core/fills/backdrop.h"
 #include "core/areas/layout_kinds.h"
 #include "core/saver/pacing.h"
-#include "core/spread/resumable_pane_walk.h"
+#include "core/spread/pane_walk.h"
 #include "core/saver/scan_budget.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"

@@ -7,7 +7,7 @@
 #include "core/saver/memory_canvas.h"
 #include "core/saver/pacing.h"
 #include "core/spread/panes.h"
-#include "core/spread/resumable_pane_walk.h"
+#include "core/spread/pane_walk.h"
 #include "core/saver/scan_budget.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"

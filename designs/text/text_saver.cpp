@@ -6,13 +6,12 @@
 #include "app/saver_win.h"
 #include "core/saver/pacing.h"
 #include "core/spread/pane_painters.h"
-#include "core/spread/panes.h"
+#include "core/spread/pane_walk.h"
 #include "designs/text/text_message.h"
 #include "designs/text/text_tessivox.h"
 #include "platform/win16.h"
 #include "platform/win16/convert.h"
 #include "platform/win16/crt.h"
-#include "utility/app_hooks.h"
 #include "winlayer/font_lists.h"
 #include "winlayer/paint_dc.h"
 
@@ -69,18 +68,12 @@ void TextSaver::draw_message(const std::string& text) {
     SetTextColor(dc->hdc, colour.value);
     const float x0 = view.mid_x - view.half_w, y0 = view.mid_y - view.half_h;
     if (font.log_font.lfCharSet == SYMBOL_CHARSET && swin->speed == 1) return;
-    ListIter<Pane*> it(panes);
-    for (it.to_first(); it.cur; it++) {
-        Pane* p = it.cur->value;
-        if (!pane || pane == p) {
-            pane = nullptr;
-            if (p->layout == layout) draw_in_pane(*p, text, x0, y0);
-        }
-        if (message_waits()) {
-            pane = p;
-            return;
-        }
-    }
+    resumable_pane_walk(
+        *this, [](const Pane&) {},
+        [&](const Pane& p) {
+            if (p.layout == layout) draw_in_pane(p, text, x0, y0);
+            return true;
+        });
 }
 
 void TextSaver::draw_in_pane(const Pane& p, const std::string& text, float x0, float y0) {
