@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/whole_number.h"
-#include "winlayer/palette_run_state.h"
+#include "winlayer/run_state.h"
 
 namespace {
 

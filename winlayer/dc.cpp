@@ -6,7 +6,7 @@
 #include "winlayer/colour.h"
 #include "winlayer/display.h"
 #include "winlayer/palette.h"
-#include "winlayer/palette_run_state.h"
+#include "winlayer/run_state.h"
 
 Dc::~Dc() {
     if (hdc) DeleteDC(hdc);

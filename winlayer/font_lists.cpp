@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/win16.h"
-#include "winlayer/palette_run_state.h"
+#include "winlayer/run_state.h"
 
 // Declared in this order so that the generator's table is freed before the lists go.
 List<LOGFONT> font_faces;

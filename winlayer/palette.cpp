@@ -7,7 +7,7 @@
 #include "utility/app_hooks.h"
 #include "utility/random.h"
 #include "winlayer/colour.h"
-#include "winlayer/palette_run_state.h"
+#include "winlayer/run_state.h"
 
 int16_t true_colour = 0;
 

@@ -8,7 +8,7 @@
 #include "utility/random.h"
 #include "winlayer/colour.h"
 #include "winlayer/palette.h"
-#include "winlayer/palette_run_state.h"
+#include "winlayer/run_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "winlayer/dc.h"
 #include "winlayer/display.h"
 #include "winlayer/palette.h"
-#include "winlayer/palette_run_state.h"
+#include "winlayer/run_state.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "winlayer/app.h"
 #include "winlayer/display.h"
 #include "winlayer/palette.h"
-#include "winlayer/palette_run_state.h"
+#include "winlayer/run_state.h"
 #include "winlayer/statics.h"
 
 namespace test {

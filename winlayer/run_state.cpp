@@ -1,4 +1,4 @@
-#include "winlayer/palette_run_state.h"
+#include "winlayer/run_state.h"
 
 #include "app/saver_globals.h"
 #include "app/saver_win.h"
