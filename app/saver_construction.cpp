@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "app/saver_globals.h"
+#include "app/saver_run_state.h"
 #include "app/saver_win.h"
 #include "app/scheduler.h"
 #include "app/settings.h"
@@ -21,6 +22,7 @@
 #include "winlayer/app.h"
 #include "winlayer/create_params.h"
 #include "winlayer/display.h"
+#include "winlayer/run_state.h"
 
 namespace {
 
@@ -29,10 +31,11 @@ constexpr uint16_t version_string = 2001;
 constexpr DWORD saver_style = WS_POPUP | 0x0008;
 
 // What the library asks of the running saver: whether its window exists, and whether a
-// message waits for it.
+// message waits for it; what the window layer reads of the run.
 void install_hooks() {
     app_hooks.saver_window = [] { return swin != nullptr; };
     app_hooks.message_waits = [] { return swin != nullptr && !swin->no_msg(); };
+    install_run_state(&saver_run_state);
 }
 
 String load_version() {

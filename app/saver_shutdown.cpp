@@ -10,6 +10,7 @@
 #include "platform/win16/crt.h"
 #include "utility/trace.h"
 #include "winlayer/cursor.h"
+#include "winlayer/run_state.h"
 
 SaverWin::~SaverWin() {
     if (trace_on && !keep_trace) delete_trace_file();
@@ -17,6 +18,7 @@ SaverWin::~SaverWin() {
     clear_panes();
     delete current_saver;
     current_saver = nullptr;
+    install_run_state(nullptr);
     swin = nullptr;
     // The handlers serve the run only: a fault after it is an ordinary crash again.
     crt::signal(SIGFPE, SIG_DFL);

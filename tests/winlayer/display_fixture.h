@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "platform/testing.h"
-#include "app/saver_globals.h"
 #include "utility/block_list.h"
 #include "utility/run_rand.h"
 #include "winlayer/app.h"
@@ -43,8 +42,7 @@ public:
         if (!block_list) owned_blocks.reset(block_list = new BlockList);
         user_testing::reset(width, height, depth);
         if (module_statics_built()) app.cmd_line = state.cmd_line;
-        run_state_stand_in = RunStateStandIn{state.speed, state.first_run, state.safe_mode};
-        duration_total = state.duration_total;
+        run_state_stand_in = RunStateStandIn{state.speed, state.first_run, state.safe_mode, state.duration_total};
         build_display();
         display.make_palette();
     }
@@ -52,7 +50,6 @@ public:
         destroy_display();
         if (module_statics_built()) app.cmd_line = saved_cmd_line;
         run_state_stand_in = RunStateStandIn{};
-        duration_total = 0;
         true_colour = 0;
         // A display of the test program's own (without a palette) is put back as it was.
         if (had_display) {
