@@ -12,6 +12,7 @@
 #include "saver_run_fixture.h"
 #include "support/quiet_regex.h"
 #include "utility/app_hooks.h"
+#include "winlayer/run_state.h"
 
 namespace {
 
@@ -236,6 +237,28 @@ TEST_F(Construction, TheDestructorEndsTheRun) {
     EXPECT_EQ(panes.count, 0);
     EXPECT_TRUE(user_testing::cursor_visible());
     EXPECT_FALSE(saver_window_exists());
+}
+
+// The palette, the drawing code and the fonts read the window's flags and the picture
+// counter while the window exists, and the stand-in before and after it.
+TEST_F(Construction, TheWindowLayerReadsTheRunFromTheWindowWhileItExists) {
+    settings(known_version);
+    run_state_stand_in = RunStateStandIn{1, 1, 1, 7};
+    SaverWin& w = start();
+    w.speed = 3;
+    w.first_run = 0;
+    w.safe_mode = 0;
+    duration_total = 12;
+    EXPECT_EQ(run_speed(), 3);
+    EXPECT_EQ(run_first_run(), 0);
+    EXPECT_EQ(run_safe_mode(), 0);
+    EXPECT_EQ(run_duration_total(), 12u);
+    delete swin;
+    EXPECT_EQ(run_speed(), 1);
+    EXPECT_EQ(run_first_run(), 1);
+    EXPECT_EQ(run_safe_mode(), 1);
+    EXPECT_EQ(run_duration_total(), 7u);
+    run_state_stand_in = RunStateStandIn{};
 }
 
 }  // namespace
