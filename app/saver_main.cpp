@@ -7,6 +7,8 @@
 // scheduler replaces when its picture is done (SaverWin::next_saver); a key or the mouse
 // closes the window and ends the loop. The font lists are then emptied and the window
 // object deleted, with the last design and the panes.
+#include "app/saver_main.h"
+
 #include <new>
 
 #include "app/dialogs.h"
@@ -15,7 +17,6 @@
 #include "platform/win16.h"
 #include "winlayer/app.h"
 #include "winlayer/font_lists.h"
-#include "winlayer/win_main.h"
 
 namespace {
 

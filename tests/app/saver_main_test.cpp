@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/saver_globals.h"
+#include "app/saver_main.h"
 #include "app/saver_win.h"
 #include "platform/backend/presenter.h"
 #include "platform/layer_settings.h"
 #include "saver_run_fixture.h"
 #include "winlayer/font_lists.h"
-#include "winlayer/win_main.h"
 
 namespace {
 

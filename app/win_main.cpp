@@ -4,11 +4,11 @@
 // saver_main, which shows a dialog or runs the saver window's message loop; afterwards the
 // pooled memory and the statics are released and the exit code (the WM_QUIT wParam) is
 // returned.
+#include "app/saver_main.h"
 #include "platform/win16.h"
 #include "resources/resources.h"
 #include "utility/block_list.h"
 #include "winlayer/statics.h"
-#include "winlayer/win_main.h"
 
 int16_t WinMain(HINSTANCE instance, HINSTANCE prev_instance, const char* cmd_line, int16_t show) {
     build_module_statics();
