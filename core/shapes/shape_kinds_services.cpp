@@ -4,36 +4,9 @@
 #include "core/strokes/brush_tip.h"
 #include "core/saver/saver.h"
 #include "core/shapes/shape_kinds.h"
+#include "core/shapes/tip_stroke.h"
 #include "core/fills/texture_fills.h"
 #include "winlayer/paint_dc.h"
-
-namespace {
-
-// The stroke of kind 24 across the box, by the brightness of the colour (0..7): left to
-// right through the middle for black, turning round to top-left to bottom-right for white.
-struct Stroke {
-    Point from, to;
-};
-
-Stroke tip_stroke(const Saver& s, const Rect& b, const Colour& colour) {
-    if (s.shape_colour_mode == 0) return Stroke{{b.left, b.top}, {b.right, b.bottom}};
-    const Rgb c = colour.rgb();
-    const int32_t k = (c.r + c.g + c.b) / 3 / 32;
-    const int16_t hw = int16_t((b.right - b.left) / 2), hh = int16_t((b.bottom - b.top) / 2);
-    const int16_t my = int16_t(b.top + hh);
-    switch (k) {
-    case 0: return Stroke{{b.left, my}, {b.right, my}};
-    case 1: return Stroke{{b.left, b.bottom}, {b.right, b.top}};
-    case 2: return Stroke{{int16_t(b.right - hw), b.bottom}, {int16_t(b.left + hw), b.top}};
-    case 3: return Stroke{{b.right, b.bottom}, {b.left, b.top}};
-    case 4: return Stroke{{b.right, my}, {b.left, my}};
-    case 5: return Stroke{{b.right, b.top}, {b.left, b.bottom}};
-    case 6: return Stroke{{int16_t(b.left + hw), b.top}, {int16_t(b.right - hw), b.bottom}};
-    default: return Stroke{{b.left, b.top}, {b.right, b.bottom}};
-    }
-}
-
-}  // namespace
 
 void spray_dots(const PaneShape& sh, int16_t kind) {
     const Point p = sh.pixel();
@@ -68,7 +41,7 @@ void stamp_tip(const PaneShape& sh, int16_t kind) {
     } else if (kind == 24) {
         Rect b;
         if (!sh.centred_box(b)) return;
-        const Stroke k = tip_stroke(s, b, sh.colour);
+        const TipStroke k = tip_stroke(s, b, sh.colour);
         tip->stamp_line(sh.colour, *s.dc, k.from.x, k.from.y, k.to.x, k.to.y);
     } else {
         const Point p = sh.pixel();
