@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/fills/texture_fills_box.h"
 #include "core/saver/saver.h"
 #include "core/shapes/shape_kinds.h"
-#include "platform/win16/convert.h"
 #include "winlayer/display.h"
 #include "winlayer/paint_dc.h"
 #include "winlayer/palette.h"
@@ -33,17 +33,6 @@ void segment(const Saver& s, const Colour& colour, Point a, Point b) {
              std::min<int16_t>(a.y, int16_t(display.height - 1)), nullptr);
     LineTo(s.dc->hdc, std::min<int16_t>(b.x, display.width), std::min<int16_t>(b.y, display.height));
     s.dc->restore_pen();
-}
-
-// A palette entry within spread places of i0, entries below more likely than above.
-Colour near_entry(Saver& s, int16_t i0, int16_t spread) {
-    const int16_t size = display.palette->size;
-    int32_t k = s.rand.range(uint16_t(2 * spread + 1), 2) + i0 - spread;
-    if (k < 0)
-        k += size;
-    else if (k >= size)
-        k %= size;
-    return Colour(display.palette->colour(int16_t(k)));
 }
 
 }  // namespace
@@ -72,8 +61,7 @@ void prepare_outline_segments(Saver& s) {
 
 void draw_outline_segments(const PaneShape& sh) {
     Saver& s = sh.s;
-    const int16_t i0 = display.palette->index_of(sh.colour.value);
-    const int16_t spread = ftoi16(s.cr[8] * 8 + 1);
+    texture_fills::NearbyColours nearby(s, display.palette->index_of(sh.colour.value));
     const Corners c = sh.box_corners();
     if (std::abs(c.x1 - c.x0) <= 2 || std::abs(c.y1 - c.y0) <= 2) return;
     const int16_t n = int16_t(s.outline_x.count);
@@ -84,7 +72,7 @@ void draw_outline_segments(const PaneShape& sh) {
         const Point a = pts[i], b = pts[(i + 1) % n];
         if (s.shadow)
             segment(s, s.shadow_colour, Point{int16_t(a.x + 1), int16_t(a.y + 1)}, Point{int16_t(b.x + 1), int16_t(b.y + 1)});
-        segment(s, near_entry(s, i0, spread), a, b);
+        segment(s, nearby.pick(), a, b);
     }
     delete[] pts;
 }
