@@ -8,10 +8,9 @@
 #include "core/fills/texture_fills_box.h"
 #include "core/saver/saver.h"
 #include "core/shapes/shape_kinds.h"
+#include "core/strokes/strokes.h"
 #include "winlayer/display.h"
-#include "winlayer/paint_dc.h"
 #include "winlayer/palette.h"
-#include "winlayer/pen.h"
 
 namespace {
 
@@ -23,16 +22,6 @@ void outline_points(const PaneShape& sh, float scale, Point* out) {
         const double oy = s.outline_y[int16_t(i)] * double(scale) + sh.size.top + scale / 2.0;
         out[i] = Point{pane_px(sh.pane, ox), pane_py(sh.pane, oy)};
     }
-}
-
-// A one-pixel solid line, its start kept to W - 1, H - 1 and its end to W, H.
-void segment(const Saver& s, const Colour& colour, Point a, Point b) {
-    const Pen pen(colour, 1, PS_SOLID);
-    s.dc->select_pen(pen);
-    MoveToEx(s.dc->hdc, std::min<int16_t>(a.x, int16_t(display.width - 1)),
-             std::min<int16_t>(a.y, int16_t(display.height - 1)), nullptr);
-    LineTo(s.dc->hdc, std::min<int16_t>(b.x, display.width), std::min<int16_t>(b.y, display.height));
-    s.dc->restore_pen();
 }
 
 }  // namespace
@@ -71,8 +60,9 @@ void draw_outline_segments(const PaneShape& sh) {
     for (int16_t i = 0; i < n; ++i) {
         const Point a = pts[i], b = pts[(i + 1) % n];
         if (s.shadow)
-            segment(s, s.shadow_colour, Point{int16_t(a.x + 1), int16_t(a.y + 1)}, Point{int16_t(b.x + 1), int16_t(b.y + 1)});
-        segment(s, nearby.pick(), a, b);
+            screen_line(s, s.shadow_colour, 1, PS_SOLID, Point{int16_t(a.x + 1), int16_t(a.y + 1)},
+                        Point{int16_t(b.x + 1), int16_t(b.y + 1)});
+        screen_line(s, nearby.pick(), 1, PS_SOLID, a, b);
     }
     delete[] pts;
 }
