@@ -1,8 +1,6 @@
 // The line wash of the backdrop: one horizontal line per pixel row of the view, from one
 // end colour at the top to about the other at the bottom, each row repeated with jittered
 // ends in neighbouring palette colours.
-#include <algorithm>
-
 #include "app/saver_win.h"
 #include "core/fills/backdrop_parts.h"
 #include "core/strokes/pane_lines.h"
@@ -20,20 +18,14 @@ struct WorldLine {
     float y1;
 };
 
-// A coordinate moved by up to 8 pixels of the unit either way, kept to the world square.
-float jittered(Saver& s, float v, float unit) {
-    const double u = s.rand.uniform();
-    return float(std::clamp(v + 8 * unit * (2 * u - 1), -1.0, 1.0));
-}
-
 // A repeat's line with jittered ends, and its colour moved one palette step down, none
 // or one up.
 WorldLine jitter_repeat(Saver& s, Colour& colour) {
     WorldLine line;
-    line.x0 = jittered(s, -1, s.x_unit);
-    line.y0 = jittered(s, s.cur_y, s.y_unit);
-    line.x1 = jittered(s, 1, s.x_unit);
-    line.y1 = jittered(s, s.cur_y, s.y_unit);
+    line.x0 = jittered(s, -1, 8, s.x_unit);
+    line.y0 = jittered(s, s.cur_y, 8, s.y_unit);
+    line.x1 = jittered(s, 1, 8, s.x_unit);
+    line.y1 = jittered(s, s.cur_y, 8, s.y_unit);
     colour = neighbour_colour(s, colour);
     return line;
 }

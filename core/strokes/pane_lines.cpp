@@ -18,14 +18,6 @@
 
 namespace {
 
-float clamp_unit(double v) { return float(std::clamp(v, -1.0, 1.0)); }
-
-// A coordinate moved by up to 8 pixels of the unit either way (one draw).
-float jittered(Saver& saver, float v, float unit) {
-    const double u = saver.rand.uniform();
-    return clamp_unit(v + (2 * u - 1) * 8 * unit);
-}
-
 // The broad nib: rising lines keep most of the base width, falling ones little of it, the
 // flatter the nearer half; vertical and exactly level lines keep it all.
 int16_t nib_width(const Saver& saver, float x1, float y1, float x2, float y2) {
@@ -98,10 +90,10 @@ void pane_line(Saver& saver, int16_t mode, float x1, float y1, float x2, float y
         float ax = x1, ay = y1, bx = x2, by = y2;
         Colour c = colour;
         if (i >= 1) {
-            ax = jittered(saver, x1, saver.x_unit);
-            ay = jittered(saver, y1, saver.y_unit);
-            bx = jittered(saver, x2, saver.x_unit);
-            by = jittered(saver, y2, saver.y_unit);
+            ax = jittered(saver, x1, 8, saver.x_unit);
+            ay = jittered(saver, y1, 8, saver.y_unit);
+            bx = jittered(saver, x2, 8, saver.x_unit);
+            by = jittered(saver, y2, 8, saver.y_unit);
             c = neighbour_colour(saver, colour);
         }
         const int16_t width = nib_width(saver, ax, ay, bx, by);

@@ -1,8 +1,6 @@
 // Spray lines: a walk one pixel at a time along the line's major axis, bent off the
 // straight line by a cubic whose coefficients come from the design's cr[10..12], spraying
 // the design's dot kind at each step that the density lets through.
-#include <algorithm>
-
 #include "core/saver/pacing.h"
 #include "core/spread/pane_walk.h"
 #include "core/strokes/pane_lines.h"
@@ -14,14 +12,6 @@
 #include "utility/random.h"
 
 namespace {
-
-float clamp_unit(double v) { return float(std::clamp(v, -1.0, 1.0)); }
-
-// A coordinate moved by up to cells pixels of the unit either way (one draw).
-float jittered(Saver& saver, float v, int16_t cells, float unit) {
-    const double u = saver.rand.uniform();
-    return clamp_unit(v + (2 * u - 1) * cells * unit);
-}
 
 // The walk from (a0, b0) to (a1, b1) along the a axis; at runs the spray at a walked
 // point (a, b) in screen order.

@@ -33,6 +33,11 @@ Rgb pixel_channels(HDC dc, int16_t x, int16_t y) {
     return Rgb{GetRValue(old), GetGValue(old), GetBValue(old)};
 }
 
+float jittered(Saver& saver, float v, int16_t cells, float unit) {
+    const double u = saver.rand.uniform();
+    return float(std::clamp(v + (2 * u - 1) * cells * unit, -1.0, 1.0));
+}
+
 Colour neighbour_colour(Saver& saver, const Colour& colour) {
     const int16_t idx = nearest_index(colour);
     const double u = saver.rand.uniform();

@@ -35,6 +35,10 @@ Colour made_colour(int32_t red, int32_t green, int32_t blue);
 // The channels of what GetPixel answers at (x, y), taken as a made colour.
 Rgb pixel_channels(HDC dc, int16_t x, int16_t y);
 
+// The coordinate moved by up to cells pixels of the unit either way (one draw of the
+// design's generator), kept to the world square -1 .. 1.
+float jittered(Saver& saver, float v, int16_t cells, float unit);
+
 // The palette entry one index_jitter step below, at or above the colour's index (one
 // draw of the design's generator).
 Colour neighbour_colour(Saver& saver, const Colour& colour);
