@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int16_t erase_design = 3;
-constexpr int16_t bitmap_design = 24;
 // Passes of the scan over the ranking before a rebuild gives up on its target length;
 // far more than any list that can reach it needs.
 constexpr int32_t scan_passes = 10000;

@@ -24,7 +24,6 @@ namespace {
 
 constexpr uint32_t units_to_speed_setting = 30;
 constexpr uint32_t units_between_refreshes = 75;
-constexpr int16_t bitmap_design = 24;
 constexpr int16_t spacing_redraws = 10;
 
 int16_t spacing_flag(const SaverWin& w, int16_t d) { return d >= 0 && d < design_slots ? w.spacing_flags[d] : 0; }

@@ -6,11 +6,10 @@
 #include "app/saver_state.h"
 #include "app/settings.h"
 #include "app/whole_number.h"
+#include "designs/design_catalogue.h"
 #include "winlayer/cursor.h"
 
 namespace {
-
-constexpr int16_t bitmap_design = 24;
 
 void remove_all(List<int16_t>& list, int16_t v) {
     for (int16_t at = list.index_of(v); at >= 0; at = list.index_of(v)) list.remove_at(at);

@@ -9,6 +9,10 @@ class Saver;
 // The design number that any number outside 1..27 stands for.
 constexpr int16_t default_design = 22;
 
+// The design that shows the user's pictures, which the lists leave out while no bitmaps
+// directory is set and the scheduler brings when pictures come often.
+constexpr int16_t bitmap_design = 24;
+
 // A new design of that number (any number outside 1..27 gives the default design), or null
 // when the allocation failed or that design is not in this build.
 Saver* make_design(int16_t number);

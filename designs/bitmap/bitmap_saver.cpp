@@ -5,6 +5,7 @@
 #include "core/saver/pacing.h"
 #include "core/strokes/strokes.h"
 #include "designs/bitmap/bitmap_files.h"
+#include "designs/design_catalogue.h"
 #include "platform/win16/convert.h"
 #include "utility/trace.h"
 #include "winlayer/brush.h"
@@ -17,7 +18,7 @@ kz_Date BitmapSaver::last_shown;
 
 BitmapSaver::BitmapSaver() { backdrop_armed = 0; }
 
-int16_t BitmapSaver::number() const { return 24; }
+int16_t BitmapSaver::number() const { return bitmap_design; }
 int16_t BitmapSaver::works_on_erased() const { return 0; }
 
 void BitmapSaver::draw() {
