@@ -12,9 +12,8 @@
 #include "app/whole_number.h"
 #include "designs/design_catalogue.h"
 #include "platform/win16/convert.h"
-#include "utility/random.h"
+#include "utility/app_hooks.h"
 #include "utility/trace.h"
-#include "winlayer/app.h"
 
 namespace {
 
@@ -37,8 +36,6 @@ bool one_of(const int16_t (&set)[N], int16_t d) {
 }
 
 bool holds(const List<int16_t>& list, int16_t d) { return list.index_of(d) >= 0; }
-
-double draw() { return app.rand.uniform(); }
 
 // The design numbers 0..27 by descending probability.
 Array<int16_t> ranking(const SaverWin& w) {
@@ -83,7 +80,7 @@ void add_built(SaverWin& w, int16_t d) {
 // Speed 1: one to four of the slow candidates (the first pick is not 9 while redraws
 // remain), then the erasing design.
 void slow_list(SaverWin& w) {
-    const int16_t picks = int16_t(ftoi16(4 * draw()) + 1);
+    const int16_t picks = int16_t(ftoi16(4 * run_uniform()) + 1);
     for (int16_t i = 0; i < picks; ++i) {
         int16_t c = slow_designs[w.weighted_choice(4, 0)];
         for (int16_t again = 0; i == 0 && again < 11 && c == 9; ++again) c = slow_designs[w.weighted_choice(4, 0)];
@@ -99,7 +96,7 @@ void scan(SaverWin& w, const Array<int16_t>& rank, const bool desktop, int16_t n
     for (; list.count < n && passes < scan_passes; ++passes) {
         for (int16_t i = 0; i < rank.count && list.count < n; ++i) {
             const int16_t d = rank[i];
-            const double u = draw();
+            const double u = run_uniform();
             if (w.sv_probs[d] > u && !holds(w.excluded, d) && !(desktop && one_of(desktop_designs, d))) list.prepend(d);
         }
     }
@@ -137,7 +134,7 @@ void SaverWin::make_avail_savers() {
     excluded.clear();
     avail_savers.clear();
     exclude_designs(*this);
-    const int16_t n = int16_t(ftoi16(28 * draw()) + 1);
+    const int16_t n = int16_t(ftoi16(28 * run_uniform()) + 1);
     exclude_by_settings(*this);
     exclude_unbuilt(*this);
     if (has_switch("-y")) add_built(*this, int16_t(switch_number("-y")));
@@ -150,10 +147,10 @@ void SaverWin::make_avail_savers() {
 
 void SaverWin::refresh_avail() {
     if (speed == 1 || forced_design != -1) return;
-    const double u = draw();
+    const double u = run_uniform();
     if (u < 0.6 || avail_savers.count <= 1) {
         const Array<int16_t> rank = ranking(*this);
-        const float v = float(draw());
+        const float v = float(run_uniform());
         float sum = 0;
         for (int16_t i = 0; i < rank.count; ++i) {
             const int16_t d = rank[i];
@@ -166,7 +163,7 @@ void SaverWin::refresh_avail() {
         if (holds(avail_savers, bitmap_design) && bitmaps_dir.length()) {
             for (int16_t c : bitmap_companions) {
                 if (holds(avail_savers, c) || holds(excluded, c)) continue;
-                const double t = draw();
+                const double t = run_uniform();
                 if (sv_probs[c] > t) {
                     avail_savers.append(c);
                     break;
@@ -175,7 +172,7 @@ void SaverWin::refresh_avail() {
         }
         return;
     }
-    const double t = draw();
+    const double t = run_uniform();
     if (t < 1.0 / avail_savers.count) avail_savers.pop_front();
     else avail_savers.pop_back();
 }

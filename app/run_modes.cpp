@@ -6,16 +6,13 @@
 #include "app/switches.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
-#include "utility/random.h"
 
 namespace {
-
-double draw() { return run_rand().uniform(); }
 
 int16_t draw_spread_mode() {
     if (has_switch("-o")) return int16_t(switch_number("-o"));
     if (duration_total <= 1) return 0;
-    const float u = float(draw());
+    const float u = float(run_uniform());
     return u < 0.005 ? 2 : u < 0.015 ? 1 : 0;
 }
 
@@ -23,14 +20,14 @@ int16_t draw_spread_mode() {
 
 void SaverState::choose_modes() {
     make_spots();
-    run_seed = ftoi32(32767 * draw());
-    for (int16_t i = 0; i < run_rands.count; ++i) run_rands.data[i] = float(draw());
+    run_seed = ftoi32(32767 * run_uniform());
+    for (int16_t i = 0; i < run_rands.count; ++i) run_rands.data[i] = float(run_uniform());
     spread_mode = draw_spread_mode();
-    shadows = draw() < shadow_chance ? 1 : 0;
+    shadows = run_uniform() < shadow_chance ? 1 : 0;
     if (spread_mode != 0 || first_run || speed == 1) {
         blob_shape = 0;
     } else {
-        const float u = float(draw());
+        const float u = float(run_uniform());
         blob_shape = u < 0.02 ? 3 : u < 0.05 ? 1 : u < 0.4 ? 2 : 0;
     }
     if (has_switch("-e"))
@@ -39,5 +36,5 @@ void SaverState::choose_modes() {
         start_mode = 0;
     else
         start_mode = pick_by_weight(bv_probs);
-    run_fraction = float(0.1 + 0.8 * draw());
+    run_fraction = float(0.1 + 0.8 * run_uniform());
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-double draw() { return run_rand().uniform(); }
-
 // The grid step along a side: a 64th of it, at least 1 pixel so that small screens end.
 int16_t grid_step(int16_t side) { return int16_t(side / 64 > 0 ? side / 64 : 1); }
 
@@ -21,11 +19,11 @@ int16_t grid_step(int16_t side) { return int16_t(side / 64 > 0 ? side / 64 : 1);
 template <class Add>
 void add_line(int16_t a_side, int16_t b_side, int16_t step, Add add) {
     const int16_t r = run_rand().range(10, 3);
-    const double tilt = draw();
+    const double tilt = run_uniform();
     const float slope = float(r * (2 * tilt - 1));
-    const double at = draw();
+    const double at = run_uniform();
     const int32_t start = ftoi32(at * b_side);
-    const double shift = draw();
+    const double shift = run_uniform();
     const float offset = float(start * (2 * shift - 1));
     for (int32_t a = 0; a < a_side; a += step) {
         const int32_t b = ftoi32(a * double(slope) + offset);
@@ -44,10 +42,10 @@ void SaverState::make_spots() {
     const int16_t sy = grid_step(h);
     switch (kind) {
         case 1: {
-            const double u = draw();
+            const double u = run_uniform();
             const int16_t n = int16_t(ftoi32(16 * u) + 1);
             for (int16_t line = 0; line < n; ++line) {
-                const double d = draw();
+                const double d = run_uniform();
                 if (ftoi32(2 * d) != 0)
                     add_line(w, h, sx, [&](int16_t x, int16_t y) { spots.append(Point{x, y}); });
                 else
@@ -66,18 +64,18 @@ void SaverState::make_spots() {
             break;
         case 3:
             for (int32_t x = 0; x < w; x += sx) {
-                const double u = draw();
+                const double u = run_uniform();
                 const int32_t top = ftoi32(u * h);
                 for (int32_t y = 0; y <= top; y += sy) spots.append(Point{int16_t(x), int16_t(y)});
             }
             break;
         case 4: {
-            const double u = draw();
+            const double u = run_uniform();
             const int16_t n = int16_t(ftoi32(16 * u) + 1);
             for (int16_t i = 0; i < n; ++i) {
-                const double ux = draw();
+                const double ux = run_uniform();
                 const int16_t x = ftoi16(ux * w);
-                const double uy = draw();
+                const double uy = run_uniform();
                 const int16_t y = ftoi16(uy * h);
                 spots.append(Point{x, y});
             }

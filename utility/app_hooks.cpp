@@ -10,6 +10,8 @@ Random& run_rand() {
     return own;
 }
 
+double run_uniform() { return run_rand().uniform(); }
+
 bool saver_window_exists() { return app_hooks.saver_window && app_hooks.saver_window(); }
 
 bool message_waits() { return app_hooks.message_waits && app_hooks.message_waits(); }

@@ -19,5 +19,7 @@ extern AppHooks app_hooks;
 
 // The run's generator, or the library's own (seeded from the clock) until one is installed.
 Random& run_rand();
+// One uniform draw of the run's generator, in [0, 1).
+double run_uniform();
 bool saver_window_exists();
 bool message_waits();

@@ -21,7 +21,6 @@ namespace {
 // A random retry that a full board could make long is bounded; the last draw then stands.
 constexpr int32_t max_redraws = 1 << 20;
 
-double u() { return run_rand().uniform(); }
 int16_t trunc16(double v) { return ftoi16(v); }
 
 // The mirror switches of schemes 1, 2, 9 and 10.
@@ -31,8 +30,8 @@ struct Mirrors {
 };
 Mirrors draw_mirrors() {
     Mirrors m;
-    m.x = int16_t(u() > swin->run_rands[25] / 4);
-    m.y = int16_t(u() > swin->run_rands[26] / 4);
+    m.x = int16_t(run_uniform() > swin->run_rands[25] / 4);
+    m.y = int16_t(run_uniform() > swin->run_rands[26] / 4);
     return m;
 }
 
@@ -45,16 +44,16 @@ struct Box {
 // part of the cell on the far side (twice the inset, or a random part of it).
 void inset(SpreadPlan& plan, Box& b, float cell_w, float cell_h, bool own_size) {
     if (long_spreads != 1) return;
-    if (plan.c1 == 0) plan.inset = float(u() / 2);
+    if (plan.c1 == 0) plan.inset = float(run_uniform() / 2);
     const float m = plan.inset;
     if (!(b.w * m > 8 && m * b.h > 8)) return;
     plan.inset_used = 1;
     const bool fixed = own_size || plan.c1 == 1 || plan.c2 == 1;
     b.x = b.x + b.w * m;
-    const double bx = fixed ? 2.0 : 2 - u();
+    const double bx = fixed ? 2.0 : 2 - run_uniform();
     b.w = float(b.w - bx * ((own_size ? b.w : cell_w) * m));
     b.y = b.y + m * b.h;
-    const double by = fixed ? 2.0 : 2 - u();
+    const double by = fixed ? 2.0 : 2 - run_uniform();
     b.h = float(b.h - by * ((own_size ? b.h : cell_h) * m));
 }
 
@@ -62,12 +61,12 @@ Pane* box_pane(const Box& b, int16_t flip_x, int16_t flip_y, int16_t layout) {
     return new_pane(trunc16(b.x), trunc16(b.y), trunc16(b.x + b.w - 1), trunc16(b.y + b.h - 1), flip_x, flip_y, layout);
 }
 
-int16_t random_layout() { return trunc16(u() * swin->layout_count); }
+int16_t random_layout() { return trunc16(run_uniform() * swin->layout_count); }
 
 // Schemes 6 and 11: a plain grid without margins.
 void plain_grid(const SpreadPlan& plan, bool random_ids) {
     const int16_t r = plan.rows, c = plan.cols, W = plan.width, H = plan.height;
-    const bool cb = u() < swin->run_rands[39] / 2;
+    const bool cb = run_uniform() < swin->run_rands[39] / 2;
     if (random_ids) swin->layout_count = int16_t(r * c);
     else if (cb) swin->layout_count = 2;
     else swin->layout_count = int16_t(run_rand().range(uint16_t(r * c), 3) + 1);
@@ -75,7 +74,7 @@ void plain_grid(const SpreadPlan& plan, bool random_ids) {
     for (int16_t i = 0; i < c; ++i) {
         for (int16_t j = 0; j < r; ++j) {
             int16_t id;
-            if (random_ids) id = trunc16(u() * (r * c));
+            if (random_ids) id = trunc16(run_uniform() * (r * c));
             else id = cb ? int16_t(i % 2 == j % 2) : int16_t(made % swin->layout_count);
             const float s = float((j % 2) * plan.shift);
             insert_pane(new_pane(trunc16(float(i * W) / c + s), trunc16(float(j * H) / r),
@@ -98,7 +97,7 @@ Box cell_box(const SpreadPlan& plan, int16_t i, int16_t j) {
 void crossing_stripes(SpreadPlan& plan) {
     const int16_t r = plan.rows, c = plan.cols;
     const float W = plan.width, H = plan.height;
-    swin->layout_count = int16_t(trunc16(u() * (r * c)) + 1);
+    swin->layout_count = int16_t(trunc16(run_uniform() * (r * c)) + 1);
     const Mirrors e = draw_mirrors();
     for (int16_t i = 0; i < c; ++i) {
         Box b{i * W / c, 0, W / c, H};
@@ -120,11 +119,11 @@ void crossing_stripes(SpreadPlan& plan) {
 // screen (at least one pixel).
 void line_points(List<Point>& points, int16_t W, int16_t H) {
     Random& r = run_rand();
-    const bool by_x = trunc16(2 * u()) != 0;
-    const double k = 2 * u() - 1;
+    const bool by_x = trunc16(2 * run_uniform()) != 0;
+    const double k = 2 * run_uniform() - 1;
     const float slope = float(k * r.range(10, 3));
-    const double l = 2 * u() - 1;
-    const float offset = float(l * trunc16(u() * (by_x ? H : W)));
+    const double l = 2 * run_uniform() - 1;
+    const float offset = float(l * trunc16(run_uniform() * (by_x ? H : W)));
     const int16_t along = by_x ? W : H, across = by_x ? H : W;
     const int16_t step = int16_t(along / 64 > 0 ? along / 64 : 1);
     for (int32_t a = 0; a < along; a += step) {
@@ -136,8 +135,8 @@ void line_points(List<Point>& points, int16_t W, int16_t H) {
 
 // The points of scheme 1: a circle of 2 to 256 points about the centre.
 void circle_points(List<Point>& points, int16_t W, int16_t H) {
-    const double q = u();
-    const int32_t n = 1 << (trunc16(8 * u()) + 1);
+    const double q = run_uniform();
+    const int32_t n = 1 << (trunc16(8 * run_uniform()) + 1);
     const double two_pi = 2 * std::numbers::pi;
     for (double t = 0; t < two_pi; t += two_pi / n)
         points.append(Point{trunc16((W - 1) * (q * crt::cos(t) + 1) / 2), trunc16((H - 1) * (q * crt::sin(t) + 1) / 2)});
@@ -200,7 +199,7 @@ void centred_pane(const SpreadPlan& plan) {
     const float W = plan.width, H = plan.height;
     float mx, my, pw, ph;
     for (int32_t tries = 1;; ++tries) {
-        const float g = float(u() / 2);
+        const float g = float(run_uniform() / 2);
         mx = W * g;
         my = g * H;
         pw = W * (1 - 2 * g);
@@ -239,8 +238,8 @@ float limit(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v;
 // taken; the blocks never overlap.
 void mosaic(SpreadPlan& plan) {
     Random& r = run_rand();
-    const double py = u();
-    const double px = u();
+    const double py = run_uniform();
+    const double px = run_uniform();
     const int16_t nr = int16_t(1 << r.range(8, 2));
     const int16_t nc = int16_t(1 << r.range(8, 2));
     const int16_t W = plan.width, H = plan.height;
@@ -249,12 +248,12 @@ void mosaic(SpreadPlan& plan) {
     taken.fill(0);
     int32_t covered = 0;
     while (covered < int32_t(nr) * nc) {
-        const int16_t bw = int16_t(trunc16(u() * nc) + 1);
-        const int16_t bh = int16_t(trunc16(u() * nr) + 1);
+        const int16_t bw = int16_t(trunc16(run_uniform() * nc) + 1);
+        const int16_t bh = int16_t(trunc16(run_uniform() * nr) + 1);
         int16_t a, b;
         for (int32_t tries = 1;; ++tries) {
-            a = trunc16(u() * nc);
-            b = trunc16(u() * nr);
+            a = trunc16(run_uniform() * nc);
+            b = trunc16(run_uniform() * nr);
             if (!taken(b, a) || message_waits() || tries >= max_redraws) break;
         }
         int16_t height = bh, q = a;
@@ -274,8 +273,8 @@ void mosaic(SpreadPlan& plan) {
         box.y = limit(float(b * ch), 0, float(H - 1));
         box.h = limit(float(ch * height), 2, float(H - 1));
         inset(plan, box, 0, 0, true);
-        const int16_t flip_x = int16_t(u() < px);
-        const int16_t flip_y = int16_t(u() < py);
+        const int16_t flip_x = int16_t(run_uniform() < px);
+        const int16_t flip_y = int16_t(run_uniform() < py);
         append_pane(new_pane(trunc16(box.x), trunc16(box.y), trunc16(box.x + box.w), trunc16(box.y + box.h), flip_x, flip_y, 0));
         if (message_waits()) break;
     }
@@ -287,18 +286,18 @@ void mosaic(SpreadPlan& plan) {
 void scattered(const SpreadPlan& plan) {
     Random& r = run_rand();
     const int16_t W = plan.width, H = plan.height;
-    const double outer = u();
-    const int32_t target = ftoi32(outer * ftoi32(u() * W * H));
+    const double outer = run_uniform();
+    const int32_t target = ftoi32(outer * ftoi32(run_uniform() * W * H));
     int32_t area = 0;
-    const double pfy = u();
-    const double pfx = u();
+    const double pfy = run_uniform();
+    const double pfx = run_uniform();
     do {
         const int16_t x = r.range(uint16_t(W - 8), 2);
-        const int16_t w = int16_t(trunc16(u() * (W - x)) + 8);
+        const int16_t w = int16_t(trunc16(run_uniform() * (W - x)) + 8);
         const int16_t y = r.range(uint16_t(H - 8), 2);
-        const int16_t h = int16_t(trunc16(u() * (H - y)) + 8);
-        const int16_t flip_x = int16_t(u() < pfx);
-        const int16_t flip_y = int16_t(u() < pfy);
+        const int16_t h = int16_t(trunc16(run_uniform() * (H - y)) + 8);
+        const int16_t flip_x = int16_t(run_uniform() < pfx);
+        const int16_t flip_y = int16_t(run_uniform() < pfy);
         append_pane(new_pane(x, y, int16_t(x + w), int16_t(y + h), flip_x, flip_y, 0));
         area += int32_t(w) * h;
     } while (!message_waits() && !(area > target));

@@ -26,16 +26,15 @@ namespace {
 // before the last attempt stands.
 constexpr int32_t max_attempts = 1000;
 
-double u() { return run_rand().uniform(); }
-int16_t coin() { return ftoi16(2 * u()); }
+int16_t coin() { return ftoi16(2 * run_uniform()); }
 double rr(int16_t i) { return swin->run_rands[i]; }
 double power(double v, double e) { return crt::pow(v, e); }
 
 // The type by the spread family; any other family keeps the type as it is.
 void choose_type(SpreadPlan& plan) {
-    if (plan.mode == 0) spread_type = int16_t(ftoi16(u() * 1) + 1);
-    else if (plan.mode == 1) spread_type = int16_t(ftoi16(2 * u()) + 4);
-    else if (plan.mode == 2) spread_type = int16_t(ftoi16(5 * u()) + 8);
+    if (plan.mode == 0) spread_type = int16_t(ftoi16(run_uniform() * 1) + 1);
+    else if (plan.mode == 1) spread_type = int16_t(ftoi16(2 * run_uniform()) + 4);
+    else if (plan.mode == 2) spread_type = int16_t(ftoi16(5 * run_uniform()) + 8);
     plan.type = spread_type;
 }
 
@@ -75,17 +74,17 @@ bool choose_sizes(SpreadPlan& plan) {
     case 1:
     case 4:
     case 5: {
-        plan.mx = float(W * power(u(), 8));
-        plan.pw = float((1 - power(u(), 8)) * (W - plan.mx) / c);
+        plan.mx = float(W * power(run_uniform(), 8));
+        plan.pw = float((1 - power(run_uniform(), 8)) * (W - plan.mx) / c);
         if (plan.type == 1) {
-            plan.my = float(H * power(u(), 8));
-            plan.ph = float((1 - power(u(), 8)) * (H - plan.my) / r);
+            plan.my = float(H * power(run_uniform(), 8));
+            plan.ph = float((1 - power(run_uniform(), 8)) * (H - plan.my) / r);
         } else if (plan.type == 4) {
-            plan.my = u() < 0.1 ? 0.0f : float(H * f);
-            plan.ph = float((1 - power(u(), 8)) * (H - plan.my) / r);
+            plan.my = run_uniform() < 0.1 ? 0.0f : float(H * f);
+            plan.ph = float((1 - power(run_uniform(), 8)) * (H - plan.my) / r);
         } else {
             plan.my = 0;
-            plan.ph = float((1 - power(u(), 8)) * H * f / r);
+            plan.ph = float((1 - power(run_uniform(), 8)) * H * f / r);
         }
         break;
     }
@@ -137,7 +136,7 @@ void choose_mirrors(SpreadPlan& plan) {
     plan.my = float(crt::floor(plan.my));
     plan.ph = float(crt::floor(plan.ph));
     plan.shift = 0;
-    if (plan.cols * plan.pw + plan.mx + plan.pw / 2 < plan.width && u() < 0.33 && not_two)
+    if (plan.cols * plan.pw + plan.mx + plan.pw / 2 < plan.width && run_uniform() < 0.33 && not_two)
         plan.shift = ftoi16(plan.pw / 2);
 }
 
@@ -169,7 +168,7 @@ bool finish_panes(SpreadPlan& plan) {
 // The lifetime in budget units. The base is nearly u * W * H + 1; its multiples
 // are taken in 64 bits and kept within the 32-bit range on large screens.
 void set_life(const SpreadPlan& plan) {
-    const int32_t v = ftoi32(u() * 1e9);
+    const int32_t v = ftoi32(run_uniform() * 1e9);
     int64_t life = ftoi32(double(v) * plan.width / 1e9 * plan.height + 1);
     if (plan.mode == 0) life *= 256;
     if (long_spreads == 1) life *= 8;
@@ -205,7 +204,7 @@ void make_spread() {
         plan.inset_used = 0;
         plan.c1 = coin();
         plan.c2 = coin();
-        plan.inset = float(u() / 2);
+        plan.inset = float(run_uniform() / 2);
         if (scheme != 0 && plan.type == 1) build_scheme(scheme, plan);
         else build_grid(plan);
         if (finish_panes(plan)) break;
@@ -215,6 +214,6 @@ void make_spread() {
         }
     }
     set_life(plan);
-    swin->shrink_panes = int16_t(u() < rr(64));
-    swin->backdrop_chance = float(u());
+    swin->shrink_panes = int16_t(run_uniform() < rr(64));
+    swin->backdrop_chance = float(run_uniform());
 }

@@ -18,9 +18,7 @@
 
 namespace {
 
-double draw() { return run_rand().uniform(); }
-
-int16_t draw_below(int16_t n) { return ftoi16(draw() * n); }
+int16_t draw_below(int16_t n) { return ftoi16(run_uniform() * n); }
 
 // A channel moved by a layer's tint offset; an offset that would take it below 0 leaves
 // the channel as the previous layer had it.
@@ -42,13 +40,13 @@ BrushTip::BrushTip(int16_t profile, int16_t round, float fade) {
     if (profile == 5) {
         rows = int16_t(draw_below(12) + 3);
         columns = int16_t(draw_below(12) + 3);
-        const double u = draw();
+        const double u = run_uniform();
         layers = int16_t(ftoi16(u * int16_t(512 / (rows * columns))) + 2);
     } else {
         rows = int16_t(draw_below(40) + 3);
-        const double square = draw();
+        const double square = run_uniform();
         columns = square < 0.5 ? rows : int16_t(draw_below(40) + 3);
-        const double u = draw();
+        const double u = run_uniform();
         layers = int16_t(ftoi16(u * int16_t(128 / (rows * columns))) + 1);
     }
     resize(uint16_t(rows), uint16_t(columns), 0, 1);
@@ -82,7 +80,7 @@ void BrushTip::shape_weights(int16_t profile, int16_t round, float fade) {
     switch (profile) {
     case 0:
         for (int32_t c = 0; c < n; ++c)
-            for (int32_t r = 0; r < m; ++r) (*this)(r, c) = ftou16(draw() * v);
+            for (int32_t r = 0; r < m; ++r) (*this)(r, c) = ftou16(run_uniform() * v);
         if (round) round_mask();
         radial_fade(fade);
         break;
