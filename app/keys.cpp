@@ -3,9 +3,9 @@
 // vote); any other such key and every release are ignored. Alt combinations, F10 and dead
 // keys wake the saver; typed characters are commands (app/commands.h) or wake it.
 #include "app/commands.h"
-#include "app/keys_relief.h"
 #include "app/saver_win.h"
 #include "app/wake.h"
+#include "designs/screen_relief/relief_last_run.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "designs/screen_relief/screen_relief_saver.h"
 
-#include "app/keys_relief.h"
 #include "app/saver_win.h"
 #include "core/saver/pacing.h"
 #include "core/saver/plain_colour.h"
 #include "core/strokes/strokes.h"
+#include "designs/screen_relief/relief_last_run.h"
 #include "platform/win16.h"
 #include "utility/app_hooks.h"
 #include "winlayer/brush.h"

@@ -3,7 +3,7 @@
 // such key and every release is ignored.
 #include <string>
 
-#include "app/keys_relief.h"
+#include "designs/screen_relief/relief_last_run.h"
 #include "tests/app/keys_fixture.h"
 
 namespace {

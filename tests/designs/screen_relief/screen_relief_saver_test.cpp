@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/keys_relief.h"
 #include "core/spread/spread.h"
 #include "designs/design_fixture.h"
+#include "designs/screen_relief/relief_last_run.h"
 #include "designs/screen_relief/screen_relief_saver.h"
 #include "platform/win16/convert.h"
 #include "utility/app_hooks.h"
