@@ -31,10 +31,6 @@ CollageSaver::CollageSaver() {
 int16_t CollageSaver::number() const { return 12; }
 int16_t CollageSaver::works_on_erased() const { return 0; }
 int16_t CollageSaver::duration() const { return 4; }
-void CollageSaver::draw_spread8() { decline(); }
-void CollageSaver::draw_spread10() { decline(); }
-void CollageSaver::draw_spread9() { decline(); }
-void CollageSaver::draw_spread12() { decline(); }
 
 void CollageSaver::draw() {
     if (!swin->safe_mode) {

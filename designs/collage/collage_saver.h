@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "core/saver/saver.h"
+#include "core/saver/many_panes_declined.h"
 #include "platform/win16/types.h"
 #include "utility/point.h"
 
-class CollageSaver : public Saver {
+class CollageSaver : public ManyPanesDeclined {
 public:
     // The base parameters, then the raster operation (high word first), the period; no
     // copies yet and no shadows.
@@ -19,10 +19,6 @@ public:
 
     int16_t number() const override;
     void draw() override;
-    void draw_spread8() override;
-    void draw_spread10() override;
-    void draw_spread9() override;
-    void draw_spread12() override;
     int16_t works_on_erased() const override;
     int16_t duration() const override;
 

@@ -35,10 +35,6 @@ ScreenTileSaver::ScreenTileSaver() {
 }
 
 int16_t ScreenTileSaver::number() const { return design_number; }
-void ScreenTileSaver::draw_spread8() { decline(); }
-void ScreenTileSaver::draw_spread10() { decline(); }
-void ScreenTileSaver::draw_spread9() { decline(); }
-void ScreenTileSaver::draw_spread12() { decline(); }
 int16_t ScreenTileSaver::works_on_erased() const { return 0; }
 int16_t ScreenTileSaver::duration() const { return 4; }
 

@@ -8,21 +8,16 @@
 
 #include <cstdint>
 
-#include "core/saver/saver.h"
+#include "core/saver/many_panes_declined.h"
 #include "platform/win16/gdi.h"
 
-class ScreenTileSaver : public Saver {
+class ScreenTileSaver : public ManyPanesDeclined {
 public:
     // The tile's size.
     ScreenTileSaver();
 
     int16_t number() const override;
     void draw() override;
-    // The spread types of many small panes are declined.
-    void draw_spread8() override;
-    void draw_spread10() override;
-    void draw_spread9() override;
-    void draw_spread12() override;
     int16_t works_on_erased() const override;
     int16_t duration() const override;
 

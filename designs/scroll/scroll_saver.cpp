@@ -12,10 +12,6 @@ ScrollSaver::ScrollSaver() {
 int16_t ScrollSaver::number() const { return 16; }
 int16_t ScrollSaver::works_on_erased() const { return 0; }
 int16_t ScrollSaver::duration() const { return 4; }
-void ScrollSaver::draw_spread8() { decline(); }
-void ScrollSaver::draw_spread10() { decline(); }
-void ScrollSaver::draw_spread9() { decline(); }
-void ScrollSaver::draw_spread12() { decline(); }
 
 void ScrollSaver::draw() {
     const double u = rand.uniform();

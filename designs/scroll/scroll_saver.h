@@ -6,18 +6,14 @@
 
 #include <cstdint>
 
-#include "core/saver/saver.h"
+#include "core/saver/many_panes_declined.h"
 
-class ScrollSaver : public Saver {
+class ScrollSaver : public ManyPanesDeclined {
 public:
     // The base parameters; no shadow copies; 0 to 9 ms a step.
     ScrollSaver();
 
     void draw() override;
-    void draw_spread8() override;
-    void draw_spread10() override;
-    void draw_spread9() override;
-    void draw_spread12() override;
     int16_t works_on_erased() const override;
     int16_t number() const override;
     int16_t duration() const override;

@@ -49,10 +49,6 @@ void TextSaver::print(std::ostream& out) const {
 int16_t TextSaver::number() const { return 5; }
 int16_t TextSaver::works_on_erased() const { return 0; }
 void TextSaver::draw_spread5() { decline(); }
-void TextSaver::draw_spread8() { decline(); }
-void TextSaver::draw_spread10() { decline(); }
-void TextSaver::draw_spread9() { decline(); }
-void TextSaver::draw_spread12() { decline(); }
 
 void TextSaver::draw() {
     set_pane_scales();

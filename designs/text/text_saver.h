@@ -10,10 +10,10 @@
 #include <ostream>
 #include <string>
 
-#include "core/saver/saver.h"
+#include "core/saver/many_panes_declined.h"
 #include "winlayer/font_choice.h"
 
-class TextSaver : public Saver {
+class TextSaver : public ManyPanesDeclined {
 public:
     // The font is chosen; the end of the picture never shrinks the panes; at speed 1 the
     // text is placed in a random view window; a shadow copy with probability run_rands[32].
@@ -24,10 +24,6 @@ public:
     int16_t number() const override;
     void draw() override;
     void draw_spread5() override;
-    void draw_spread8() override;
-    void draw_spread10() override;
-    void draw_spread9() override;
-    void draw_spread12() override;
     int16_t works_on_erased() const override;
 
     // Its size, escapement and italic flag change from pane to pane as the text is drawn.

@@ -61,10 +61,6 @@ WireframeSaver::WireframeSaver() {
 
 int16_t WireframeSaver::number() const { return 26; }
 int16_t WireframeSaver::duration() const { return 3; }
-void WireframeSaver::draw_spread8() { decline(); }
-void WireframeSaver::draw_spread10() { decline(); }
-void WireframeSaver::draw_spread9() { decline(); }
-void WireframeSaver::draw_spread12() { decline(); }
 void WireframeSaver::spread_changed() { set_decr_lines(lt); }
 
 // A pair with hi above lo, or the last pair drawn when a message waits or the tries run out.

@@ -10,14 +10,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/saver/saver.h"
+#include "core/saver/many_panes_declined.h"
 #include "utility/float_vector.h"
 #include "utility/formula.h"
 #include "utility/list.h"
 #include "utility/segment.h"
 #include "utility/wave_func.h"
 
-class WireframeSaver : public Saver {
+class WireframeSaver : public ManyPanesDeclined {
 public:
     // The base parameters, the six wave functions, the figure, the line settings, size,
     // tilt and geometry of the figure, then the face colours' range.
@@ -27,10 +27,6 @@ public:
     // One tick (wireframe_draw.cpp): frames of the line and face figures until the budget
     // or the time runs out, or the surface's cells from where the last tick stopped.
     void draw() override;
-    void draw_spread8() override;
-    void draw_spread10() override;
-    void draw_spread9() override;
-    void draw_spread12() override;
     // decr for the line type alone: the figure's factor is dropped.
     void spread_changed() override;
     int16_t duration() const override;

@@ -2,6 +2,7 @@
 // the font is stretched, the stretch factor and its bounds, panes left out when the text
 // cannot fit, the shadow copy, the draws per drawn pane, the pane walk that stops for a
 // waiting message, what draws nothing, the declined spread types, at both depths.
+#include <initializer_list>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -293,8 +294,10 @@ TEST_F(TextSaverTest, NothingForAFontWithoutHeight) {
 
 TEST_F(TextSaverTest, TheDeclinedSpreadTypes) {
     using Operation = void (TextSaver::*)();
-    for (Operation operation : {&TextSaver::draw_spread5, &TextSaver::draw_spread8, &TextSaver::draw_spread9,
-                           &TextSaver::draw_spread10, &TextSaver::draw_spread12, Operation(&TextSaver::draw_spread11)}) {
+    for (Operation operation :
+         std::initializer_list<Operation>{&TextSaver::draw_spread5, &TextSaver::draw_spread8, &TextSaver::draw_spread9,
+                                          &TextSaver::draw_spread10, &TextSaver::draw_spread12,
+                                          &TextSaver::draw_spread11}) {
         TextSaver s;
         prepare(s, "Wq");
         add(0, 0, int16_t(width - 1), int16_t(height - 1), 0, 0, s.layout);
