@@ -3,6 +3,7 @@
 // without its mirror flags.
 #include <algorithm>
 
+#include "core/saver/colour_variation.h"
 #include "core/spread/pane_painters.h"
 #include "core/shapes/pane_shape.h"
 #include "core/strokes/strokes.h"
@@ -73,23 +74,8 @@ Colour MosaicSaver::block_colour(const Rgb& sum, uint32_t n, float x, float y) {
         return made_colour(ftoi32(c.r * level), ftoi32(c.g * level), ftoi32(c.b * level));
     }
     Colour c = made_colour(int32_t(uint32_t(sum.r) / n), int32_t(uint32_t(sum.g) / n), int32_t(uint32_t(sum.b) / n));
-    vary(c, x, y);
+    vary_colour(*this, c, x, y);
     return c;
-}
-
-void MosaicSaver::vary(Colour& c, float x, float y) {
-    switch (avt) {
-    case 1: c.lighten(channel_mask); break;
-    case 2: c.darken(channel_mask); break;
-    case 3: c.shade(x, y, cr[25], shade_flag); break;
-    case 4: c.glow(x, y, cr[25], shade_flag); break;
-    case 5: {
-        const float v = cr[24] < 0.5f ? eval_function(0, x, y) : eval_function(0, y, x);
-        c.fade(cr[25] * v);
-        break;
-    }
-    default: break;
-    }
 }
 
 void MosaicSaver::paint_shape(Pane& p, const Colour& c, float x, float y, int16_t a, int16_t b, int16_t wa,

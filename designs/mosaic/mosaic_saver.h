@@ -50,6 +50,5 @@ private:
     bool untouched(float x, float y) const;
     // The colour of the average of the samples by the style (and the colour variation).
     Colour block_colour(const Rgb& sum, uint32_t n, float x, float y);
-    void vary(Colour& c, float x, float y);
     void paint_shape(Pane& p, const Colour& c, float x, float y, int16_t a, int16_t b, int16_t wa, int16_t wb);
 };

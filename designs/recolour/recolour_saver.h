@@ -77,8 +77,6 @@ private:
     // The palette colour of the read colour's index plus index_shift minus the index of the
     // neighbour at (x + dx, y + dy), kept to the screen.
     Colour embossed(const Colour& c, int16_t x, int16_t y);
-    // The colour variation of the base by avt.
-    Colour varied(Colour c);
     // The read colour modulated by the patch's current cell; the cell then moves on.
     Colour modulated(const Colour& c);
 };

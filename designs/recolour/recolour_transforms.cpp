@@ -3,6 +3,7 @@
 // palette colours are entries of the display's palette.
 #include <algorithm>
 
+#include "core/saver/colour_variation.h"
 #include "core/strokes/strokes.h"
 #include "designs/recolour/recolour_saver.h"
 #include "platform/win16/convert.h"
@@ -44,7 +45,11 @@ Colour RecolourSaver::recoloured(const Colour& c, int16_t x, int16_t y) {
     }
     case index_emboss:
     case index_emboss_unmirrored: return embossed(c, x, y);
-    case base_effect: return varied(c);
+    case base_effect: {
+        Colour varied = c;
+        vary_colour(*this, varied, cur_x, cur_y);
+        return varied;
+    }
     case brightness_to_index: return palette_colour((v.r + v.g + v.b) / 3 * int32_t(display.palette->size) / 256);
     case patch_modulation: return modulated(c);
     case floor_to_multiples: return made_colour(v.r - v.r % pick_red, v.g - v.g % pick_green, v.b - v.b % pick_blue);
@@ -71,22 +76,6 @@ Colour RecolourSaver::embossed(const Colour& c, int16_t x, int16_t y) {
     if (k < 0) k += n;
     if (k < 0) k = 0;
     return palette_colour(k);
-}
-
-Colour RecolourSaver::varied(Colour c) {
-    switch (avt) {
-    case 1: c.lighten(channel_mask); break;
-    case 2: c.darken(channel_mask); break;
-    case 3: c.shade(cur_x, cur_y, cr[25], shade_flag); break;
-    case 4: c.glow(cur_x, cur_y, cr[25], shade_flag); break;
-    case 5: {
-        const float f = cr[24] < 0.5 ? eval_function(0, cur_x, cur_y) : eval_function(0, cur_y, cur_x);
-        c.fade(float(cr[25] * double(f)));
-        break;
-    }
-    default: break;
-    }
-    return c;
 }
 
 Colour RecolourSaver::modulated(const Colour& c) {
