@@ -30,9 +30,5 @@ void save(HWND dialog) {
 }  // namespace
 
 BOOL bitmaps_dlg_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    if (message == WM_INITDIALOG) {
-        init(dialog);
-        return TRUE;
-    }
-    return message == WM_COMMAND ? end_on_ok_or_cancel(dialog, wparam, save) : FALSE;
+    return settings_dialog_answer(dialog, message, wparam, init, save);
 }

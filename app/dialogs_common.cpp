@@ -44,6 +44,15 @@ BOOL end_on_ok_or_cancel(HWND dialog, WPARAM command, void (*save)(HWND dialog))
     return FALSE;
 }
 
+BOOL settings_dialog_answer(HWND dialog, UINT message, WPARAM command, void (*init)(HWND dialog),
+                            void (*save)(HWND dialog)) {
+    if (message == WM_INITDIALOG) {
+        init(dialog);
+        return TRUE;
+    }
+    return message == WM_COMMAND ? end_on_ok_or_cancel(dialog, command, save) : FALSE;
+}
+
 void enable_items(HWND dialog, const int16_t* ids, int16_t count, BOOL enable) {
     for (int16_t i = 0; i < count; ++i) EnableWindow(GetDlgItem(dialog, ids[i]), enable);
 }

@@ -19,6 +19,10 @@ const char* yes_no(HWND dialog, int16_t id);
 // The first button saves (when save is given) and ends the dialog with 1, Cancel ends it
 // with 0; TRUE for either, FALSE for any other command.
 BOOL end_on_ok_or_cancel(HWND dialog, WPARAM command, void (*save)(HWND dialog));
+// The answer of a dialog that only shows and saves settings: WM_INITDIALOG runs init and
+// answers TRUE, WM_COMMAND ends it by end_on_ok_or_cancel, any other message answers FALSE.
+BOOL settings_dialog_answer(HWND dialog, UINT message, WPARAM command, void (*init)(HWND dialog),
+                            void (*save)(HWND dialog));
 // Enables or disables each control of the list.
 void enable_items(HWND dialog, const int16_t* ids, int16_t count, BOOL enable);
 
