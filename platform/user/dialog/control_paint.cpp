@@ -49,4 +49,16 @@ RECT client_rect(HWND window) {
     return r;
 }
 
+ControlPaint::ControlPaint(HWND control, WORD kind) : control_(control) {
+    dc = BeginPaint(control, &ps_);
+    old_font_ = select_dialog_font(dc);
+    all = client_rect(control);
+    FillRect(dc, &all, control_colours(control, dc, kind));
+}
+
+ControlPaint::~ControlPaint() {
+    SelectObject(dc, old_font_);
+    EndPaint(control_, &ps_);
+}
+
 }  // namespace user::dialog

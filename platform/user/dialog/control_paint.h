@@ -25,4 +25,23 @@ HGDIOBJ select_dialog_font(HDC dc);
 
 RECT client_rect(HWND window);
 
+// A control's WM_PAINT: BeginPaint, the dialog font selected and the client area filled
+// with the background brush the parent answers for kind (a CTLCOLOR_ value); the
+// destructor puts the font back and ends the paint.
+class ControlPaint {
+public:
+    ControlPaint(HWND control, WORD kind);
+    ~ControlPaint();
+    ControlPaint(const ControlPaint&) = delete;
+    ControlPaint& operator=(const ControlPaint&) = delete;
+
+    HDC dc;
+    RECT all;  // the client area
+
+private:
+    HWND control_;
+    PAINTSTRUCT ps_;
+    HGDIOBJ old_font_;
+};
+
 }  // namespace user::dialog

@@ -79,12 +79,9 @@ POINT caret_point(HWND edit, const EditState& s) {
 }
 
 void paint_edit(HWND edit, const EditState& s) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(edit, &ps);
-    HGDIOBJ old_font = select_dialog_font(dc);
-    RECT all = client_rect(edit);
-    HBRUSH background = control_colours(edit, dc, CTLCOLOR_EDIT);
-    FillRect(dc, &all, background);
+    const ControlPaint painting(edit, CTLCOLOR_EDIT);
+    HDC dc = painting.dc;
+    const RECT& all = painting.all;
     Colours normal{IsWindowEnabled(edit) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT), GetBkColor(dc)};
     RECT box = text_box(edit, s);
     int16_t saved = SaveDC(dc);
@@ -102,8 +99,6 @@ void paint_edit(HWND edit, const EditState& s) {
     }
     RestoreDC(dc, saved);
     if (s.focused && s.caret_on) draw_caret(dc, edit, s);
-    SelectObject(dc, old_font);
-    EndPaint(edit, &ps);
 }
 
 void invert_caret(HWND edit, const EditState& s) {

@@ -43,12 +43,8 @@ UINT text_flags(DWORD style) {
 }
 
 void paint(HWND control, const StaticState& s) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(control, &ps);
-    HGDIOBJ old_font = select_dialog_font(dc);
-    RECT all = client_rect(control);
-    HBRUSH background = control_colours(control, dc, CTLCOLOR_STATIC);
-    FillRect(dc, &all, background);
+    const ControlPaint painting(control, CTLCOLOR_STATIC);
+    HDC dc = painting.dc;
     DWORD style = style_of(control);
     if ((style & SS_TYPEMASK) == SS_ICON) {
         if (s.icon) DrawIcon(dc, 0, 0, s.icon);
@@ -56,10 +52,8 @@ void paint(HWND control, const StaticState& s) {
         char text[1024];
         GetWindowText(control, text, sizeof text);
         if (!IsWindowEnabled(control)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-        draw_text(dc, text, all, text_flags(style) | ((style & SS_NOPREFIX) ? text_no_prefix : 0));
+        draw_text(dc, text, painting.all, text_flags(style) | ((style & SS_NOPREFIX) ? text_no_prefix : 0));
     }
-    SelectObject(dc, old_font);
-    EndPaint(control, &ps);
 }
 
 LRESULT handle(HWND control, StaticState& s, UINT message, WPARAM wparam, LPARAM lparam) {
