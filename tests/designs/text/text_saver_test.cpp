@@ -2,10 +2,10 @@
 // the font is stretched, the stretch factor and its bounds, panes left out when the text
 // cannot fit, the shadow copy, the draws per drawn pane, the pane walk that stops for a
 // waiting message, what draws nothing, the declined spread types, at both depths.
-#include <initializer_list>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
