@@ -6,6 +6,7 @@
 #include "core/areas/area_clamp.h"
 #include "core/fills/backdrop.h"
 #include "core/saver/pacing.h"
+#include "core/shapes/shape_painter.h"
 #include "core/strokes/stroke_painter.h"
 #include "platform/win16/convert.h"
 #include "winlayer/display.h"
@@ -69,6 +70,15 @@ void WaveCurveSaver::draw() {
 }
 
 int16_t WaveCurveSaver::next_round() { return int16_t(step() && !time_up(*this)); }
+
+void WaveCurveSaver::cycled_segment(float x1, float y1, float x2, float y2) {
+    if (dep) {
+        polar_to_diag(x1, y1);
+        polar_to_diag(x2, y2);
+    }
+    cur_z = cycle_value(*this);
+    segment(x1, y1, x2, y2, cur_z, colour);
+}
 
 void WaveCurveSaver::segment(float x1, float y1, float x2, float y2, float z, const Colour& c) {
     draw_segment3d(*this, x1, y1, z, x2, y2, z, c);

@@ -63,6 +63,9 @@ private:
     int16_t next_round();
     // The segment at depth z.
     void segment(float x1, float y1, float x2, float y2, float z, const Colour& c);
+    // The segment in the design's colour at the next cycle value, both ends taken to the
+    // diagonal plane first when dep is set.
+    void cycled_segment(float x1, float y1, float x2, float y2);
     // Moving point i at T: x_waves[i] and y_waves[i].
     float x_at(int16_t i) const;
     float y_at(int16_t i) const;

@@ -49,12 +49,7 @@ void WaveCurveSaver::chords() {
             cx = px - anchor_rate * (px - cx);
             cy = py - anchor_rate * (py - cy);
         }
-        if (dep) {
-            polar_to_diag(cx, cy);
-            polar_to_diag(px, py);
-        }
-        cur_z = cycle_value(*this);
-        segment(cx, cy, px, py, cur_z, colour);
+        cycled_segment(cx, cy, px, py);
     }
 }
 
@@ -69,12 +64,7 @@ void WaveCurveSaver::rays() {
             cx = float(wave1.value(float(uint32_t(steps) / wx_period)));
             cy = float(wave0.value(float(uint32_t(steps) / wy_period)));
         }
-        if (dep) {
-            polar_to_diag(cx, cy);
-            polar_to_diag(ox, oy);
-        }
-        cur_z = cycle_value(*this);
-        segment(cx, cy, ox, oy, cur_z, colour);
+        cycled_segment(cx, cy, ox, oy);
     }
 }
 
