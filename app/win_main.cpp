@@ -4,6 +4,9 @@
 // saver_main, which shows a dialog or runs the saver window's message loop; afterwards the
 // pooled memory and the statics are released and the exit code (the WM_QUIT wParam) is
 // returned.
+//
+// app/ holds this entry and the saver window of the run: its modes and keys, the scheduler
+// and the votes, the password, the settings and their dialogs.
 #include "app/saver_main.h"
 #include "platform/win16.h"
 #include "resources/resources.h"

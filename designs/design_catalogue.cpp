@@ -2,6 +2,8 @@
 // of each number it draws and owns what it gets; every design is a Saver whose constructor
 // draws the base parameters and then its own, and whose draw operation Saver::paint calls
 // once per painting tick until the picture's budget is spent.
+// Each design lives in a folder of its own under designs/, named after it, with its header
+// and sources; this catalogue and its header stand at the top.
 #include "designs/design_catalogue.h"
 
 #include <new>

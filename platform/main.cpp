@@ -10,6 +10,12 @@
 // drawing goes through the GDI (gdi/) onto the software framebuffer. The pump shows the
 // framebuffer at most every 16 ms and before it blocks; with nothing to do GetMessage and
 // WaitMessage block in the presenter instead of spinning.
+//
+// The layer's folders: win16/ the headers the program includes; kernel/ files, INI
+// documents, resources, memory and the clock; crt/ the run-time library; user/ windows,
+// messages, input and dialogs (user/dialog/); gdi/ the drawing calls over the framebuffer
+// and the fonts (gdi/font/); backend/ the SDL2 window, the headless screen and X11;
+// testing/ the hooks tests drive the layer by.
 #include <string>
 
 #include "platform/backend/presenter.h"

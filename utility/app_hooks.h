@@ -2,6 +2,10 @@
 // library is built before the application and does not depend on it. Used on its own the
 // library has no saver window (no message ever waits, trace statements write nothing) and
 // draws from a generator of its own.
+//
+// utility/ is that library, the lowest layer above the platform: containers, strings,
+// dates, random numbers, the report and trace sink, pools, curves, wave functions and
+// formulas.
 #pragma once
 
 class Random;

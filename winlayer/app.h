@@ -1,5 +1,13 @@
 // The application object: instance data, the command line, the run's random generator,
 // the main window and the message loop. The one instance is the module static `app`.
+//
+// Flow of control: the saver's main routine hands the loop to App::run, which translates
+// and dispatches every message (the window procedure, window.cpp, passes it to the
+// window's object) and calls the main window's idle hook while the queue is empty, until
+// the hook first answers 0. winlayer/ is the application and window framework over the
+// Win16 calls: windows, device contexts, GDI holders, the palette and colours, fonts and
+// bitmap files; it includes nothing of the saver (the run's state comes in through
+// run_state.h).
 #pragma once
 
 #include "platform/win16.h"

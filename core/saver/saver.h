@@ -4,6 +4,13 @@
 // restart's temporary erasing design). The paint engine's free functions take the design
 // by reference as their first argument and read its fields directly, as the designs do.
 //
+// core/ is the base and the paint engine it lends the designs: saver/ the base, its
+// construction, its tick (saver_tick.cpp: paint, then step before every unit) and pacing;
+// spread/ spreads, panes, layouts, schemes and the pane walk; shapes/ the shape kinds and the
+// two shape painters; strokes/ strokes, pane and spray lines, Bezier shapes and the brush
+// tip; fills/ texture fills, spray and the backdrop; areas/ areas, outlines, warps and the
+// function programs.
+//
 // Field order is construction order: the members whose own constructors draw (rand from
 // the run's generator, view, the three wave functions) draw in declaration order before
 // the constructor body draws the rest.
