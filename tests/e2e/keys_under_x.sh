@@ -21,7 +21,10 @@ if [[ -z ${KEYS_UNDER_X:-} ]]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   export KEYS_UNDER_X=1 KEYS_WORK=$work
-  exec xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@"
+  # Not exec: the trap removes the work folder once the server has gone.
+  status=0
+  xvfb-run -a -s "-screen 0 640x480x24" bash "$0" "$@" || status=$?
+  exit "$status"
 fi
 
 work=$KEYS_WORK
