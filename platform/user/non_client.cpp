@@ -3,26 +3,11 @@
 #include "platform/user/non_client.h"
 
 #include "platform/user/activation.h"
+#include "platform/user/solid_fill.h"
 #include "platform/user/visibility.h"
 
 namespace user {
 namespace {
-
-void fill(HDC dc, int16_t l, int16_t t, int16_t r, int16_t b, COLORREF colour) {
-    if (l >= r || t >= b) return;
-    RECT rect{l, t, r, b};
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &rect, brush);
-    DeleteObject(brush);
-}
-
-// Outline of width 1 inside the rectangle.
-void outline(HDC dc, const RECT& r, COLORREF colour) {
-    fill(dc, r.left, r.top, r.right, int16_t(r.top + 1), colour);
-    fill(dc, r.left, int16_t(r.bottom - 1), r.right, r.bottom, colour);
-    fill(dc, r.left, r.top, int16_t(r.left + 1), r.bottom, colour);
-    fill(dc, int16_t(r.right - 1), r.top, r.right, r.bottom, colour);
-}
 
 void paint_caption(HDC dc, const Window& w, const RECT& inner, const RECT& client, bool active) {
     int16_t bottom = int16_t(client.top - 1);

@@ -1,16 +1,13 @@
-// Drawing pieces the controls share: plain fills and outlines in a colour, the raised and
-// sunken edges of the Windows 3.1 look, the colours a control asks its parent for, and
-// the font controls draw in.
+// Drawing pieces the controls share, besides the plain fills and outlines (solid_fill.h):
+// the raised and sunken edges of the Windows 3.1 look, the colours a control asks its
+// parent for, and the font controls draw in.
 #pragma once
 
+#include "platform/user/solid_fill.h"
 #include "platform/win16.h"
 
 namespace user::dialog {
 
-void fill(HDC dc, const RECT& r, COLORREF colour);
-void fill(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom, COLORREF colour);
-// An outline one pixel wide just inside the rectangle.
-void outline(HDC dc, const RECT& r, COLORREF colour);
 // Raised edge: `light` pixels of highlight on the top and left, `dark` pixels of shadow on
 // the bottom and right, just inside the rectangle.
 void raised_edge(HDC dc, const RECT& r, int16_t light, int16_t dark);
