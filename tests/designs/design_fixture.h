@@ -136,6 +136,24 @@ protected:
         return all;
     }
 
+    // Every pixel painted in the colour the function gives it, then the picture kept as
+    // the ground that was() and changed_pixels() compare with.
+    void paint_ground(const std::function<COLORREF(int16_t, int16_t)>& colour) {
+        HDC dc = GetDC(swin->hwnd);
+        for (int16_t y = 0; y < height; ++y)
+            for (int16_t x = 0; x < width; ++x) SetPixel(dc, x, y, colour(x, y));
+        ReleaseDC(swin->hwnd, dc);
+        before = screen();
+    }
+    COLORREF was(int x, int y) const { return before[size_t(y) * width + x]; }
+    // The pixels of the box [0, w) x [0, h) that differ from the ground.
+    int32_t changed_pixels(int16_t w, int16_t h) const {
+        int32_t n = 0;
+        for (int16_t y = 0; y < h; ++y)
+            for (int16_t x = 0; x < w; ++x) n += pixel(x, y) != was(x, y);
+        return n;
+    }
+
     // The pixels of the screen of that colour.
     int32_t pixels_of(COLORREF c) const {
         int32_t n = 0;
@@ -151,6 +169,8 @@ protected:
             for (int16_t x = 0; x < width; ++x) n += pixel(x, y) != RGB(0, 0, 0);
         return n;
     }
+
+    std::vector<COLORREF> before;  // the ground of paint_ground
 };
 
 }  // namespace design_test

@@ -81,15 +81,10 @@ protected:
 
     // Every pixel its own mix of the channels, by the function.
     void paint_picture(const std::function<COLORREF(int16_t, int16_t)>& colour = nullptr) {
-        HDC dc = GetDC(swin->hwnd);
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x)
-                SetPixel(dc, x, y,
-                         colour ? colour(x, y) : RGB((x * 37 + y * 11) % 256, (x * x + 3 * y) % 256, (x * y) % 256));
-        ReleaseDC(swin->hwnd, dc);
-        before = screen();
+        paint_ground(colour ? colour : [](int16_t x, int16_t y) {
+            return RGB((x * 37 + y * 11) % 256, (x * x + 3 * y) % 256, (x * y) % 256);
+        });
     }
-    COLORREF was(int x, int y) const { return before[size_t(y) * width + x]; }
 
     void draw(AutomatonSaver& s, void (AutomatonSaver::*operation)() = &AutomatonSaver::draw) {
         quiet(s);
@@ -113,7 +108,6 @@ protected:
         return wrong;
     }
 
-    std::vector<COLORREF> before;
     int32_t objects_left = 0;
     bool (*saved_hook)() = nullptr;
 };
@@ -489,10 +483,7 @@ TEST_F(AutomatonSaverTest, ItIsDesignNineteenOfTenUnitsThatDrawsUnderEverySpread
     paint_picture();
     draw(s, &AutomatonSaver::draw_spread11);
     EXPECT_EQ(s.ic, 0);
-    int changed = 0;
-    for (int16_t y = 0; y < box_h; ++y)
-        for (int16_t x = 0; x < box_w; ++x) changed += pixel(x, y) != was(x, y);
-    EXPECT_GT(changed, box_w * box_h / 2);
+    EXPECT_GT(changed_pixels(box_w, box_h), box_w * box_h / 2);
 }
 
 // The design's own draws after the base's, replayed from a copy of the generator where
@@ -627,10 +618,7 @@ TEST_F(AutomatonSaverOnPalette, EveryRuleRewritesAPaletteScreen) {
         draw(s);
         EXPECT_EQ(objects_left, 0) << v;
         EXPECT_EQ(s.ic, 0) << v;
-        int changed = 0;
-        for (int16_t y = 0; y < box_h; ++y)
-            for (int16_t x = 0; x < box_w; ++x) changed += pixel(x, y) != was(x, y);
-        EXPECT_GT(changed, box_w * box_h / 10) << v;
+        EXPECT_GT(changed_pixels(box_w, box_h), box_w * box_h / 10) << v;
     }
 }
 

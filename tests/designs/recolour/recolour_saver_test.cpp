@@ -55,15 +55,10 @@ protected:
 
     // Every pixel a different mix of the three channels.
     void paint_picture() {
-        HDC dc = GetDC(swin->hwnd);
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x)
-                SetPixel(dc, x, y, RGB(x * 255 / (width - 1), y * 255 / (height - 1), (x * 7 + y * 13) % 256));
-        ReleaseDC(swin->hwnd, dc);
-        before = screen();
+        paint_ground([this](int16_t x, int16_t y) {
+            return RGB(x * 255 / (width - 1), y * 255 / (height - 1), (x * 7 + y * 13) % 256);
+        });
     }
-
-    COLORREF was(int16_t x, int16_t y) const { return before[size_t(y) * width + x]; }
 
     // One draw call in a tick whose device context has the display palette realised.
     void draw(RecolourSaver& s) {
@@ -76,7 +71,6 @@ protected:
         });
     }
 
-    std::vector<COLORREF> before;
     int32_t objects_left = 0;  // GDI objects the last draw call made and kept
     bool (*saved_hook)() = nullptr;
 };
@@ -401,10 +395,7 @@ TEST_F(RecolourSaverOnPalette, EveryTransformRecoloursAPaletteScreen) {
         draw(s);
         EXPECT_EQ(objects_left, 0) << t;
         EXPECT_EQ(s.ic, 0) << t;
-        int changed = 0;
-        for (int16_t y = 0; y < height; ++y)
-            for (int16_t x = 0; x < width; ++x) changed += pixel(x, y) != was(x, y);
-        EXPECT_GT(changed, width * height / 4) << t;
+        EXPECT_GT(changed_pixels(width, height), width * height / 4) << t;
     }
 }
 
